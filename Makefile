@@ -1,0 +1,22 @@
+# Front door: `make run` builds and starts the program, `make test` builds and runs the tests.
+JOBS := $(shell nproc)
+
+.PHONY: run test build deps clean
+
+deps:
+	@bash tools/install-deps.sh
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS)
+
+run: build
+	./build/dovrel
+
+test: deps
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDOVREL_TESTS=ON -DDOVREL_SANITIZE=ON -DDOVREL_WERROR=ON
+	cmake --build build-test -j $(JOBS)
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+clean:
+	rm -rf build build-test

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "DateTime.h"
+
+#include <QString>
+#include <QWidget>
+
+class AboutBox;
+class AutoRun;
+class FormMagnet;
+class MenuButton;
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+class QTimer;
+class RaisedLabel;
+class Spinner;
+class StatusBar;
+class StringGrid;
+class TWinPlace;
+class TileBackground;
+
+// The difference between two moments: a calendar breakdown with borrowing, and totals.
+struct TDateDiffRec {
+    qint32 years = 0;
+    qint32 months = 0;
+    qint32 days = 0;
+    qint32 hours = 0;
+    qint32 minutes = 0;
+    qint32 seconds = 0;
+    double totalSeconds = 0;
+    double totalMinutes = 0;
+    double totalHours = 0;
+    double weekends = 0;
+    double totalDays = 0;
+    bool inFuture = false;
+};
+
+// Leap years for the month table of the breakdown: divisible by 4, not by 4000, and not a century
+// unless divisible by 400.
+bool isLeapYear(int year);
+
+// -1 when the date format holds "yyyy", else the 1-based position of the first "yy", or 0.
+int twoDigitYearPos(const QString &format);
+
+// Timer ticks since cycling was last reset; cycling steps on every third tick.
+extern qint32 ticksSinceReset;
+// Ticks during which the status line keeps the notice of a copy.
+extern qint32 statusHold;
+// Guards the refresh of the Day and When columns against re-entry.
+extern bool inDoAll;
+
+// The main window: the figures of the selected event over a tiled background, the list of events
+// below, the button bar and the status line.
+class TfrmMain : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // Date difference engine (pure; uses nothing of the window).
+    static void computedatediff(TDateDiffRec &rec, TDateTime first, TDateTime second);
+    static QString ymdhms(const TDateDiffRec &rec, bool abbreviated, QString &secondsNumber,
+                          QString &secondsWord, bool secondsLeftOut);
+    static QString iplural(qint32 value);
+    static QString dplural(double value);
+
+    // Start-up, layout and shut-down.
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void Panel1Resize();
+    void redrawColumnWidth();
+    void FormClose();
+    void FormDestroy();
+    void btCloseClick();
+    int findFirstBlankRow() const;
+    void fix2000();
+
+    // Live display.
+    void Timer1Timer();
+    void doDateDiff();
+    void doAll();
+    void gridMouseUp();
+    void scrollClick(int state);
+    void Cyclethroughevents1Click();
+
+    // Event store.
+    void readGrid();
+    void writeGrid();
+    qint32 myStrToDate(const QString &text) const;
+    void ConvertOldDovrIniFile();
+
+    // List commands.
+    void btAddClick();
+    void btEditClick();
+    void btDeleteClick();
+
+    // Clipboard report, options menu and about box.
+    void EsTile1Click();
+    void Stayontop1Click();
+    void Runonreboot1Click();
+    void Loaddifferentbackgroundbitmap1Click();
+    void btAboutClick();
+
+    // Components, by their names in the form.
+    QSplitter *Split = nullptr;
+    StringGrid *grid = nullptr;
+    QWidget *Panel1 = nullptr;
+    QPushButton *btAdd = nullptr;
+    QPushButton *btEdit = nullptr;
+    QPushButton *btDelete = nullptr;
+    QPushButton *btAbout = nullptr;
+    QPushButton *btClose = nullptr;
+    StatusBar *StatusBar1 = nullptr;
+    QTimer *Timer1 = nullptr;
+    Spinner *scroll = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Add1 = nullptr;
+    QAction *Edit1 = nullptr;
+    QAction *Delete1 = nullptr;
+    TWinPlace *WinPlace1 = nullptr;
+    RaisedLabel *lblName = nullptr;
+    RaisedLabel *lblAll = nullptr;
+    RaisedLabel *lblWeekend = nullptr;
+    RaisedLabel *lblDays = nullptr;
+    RaisedLabel *lblHour = nullptr;
+    RaisedLabel *lblMin = nullptr;
+    RaisedLabel *lblSecs = nullptr;
+    TileBackground *EsTile1 = nullptr;
+    RaisedLabel *lblSecs3 = nullptr;
+    RaisedLabel *lblSecs2 = nullptr;
+    RaisedLabel *lblAll2 = nullptr;
+    RaisedLabel *lblAll3 = nullptr;
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *btCopy = nullptr;
+    MenuButton *btOptions = nullptr;
+    QMenu *PopupMenu2 = nullptr;
+    QAction *Stayontop1 = nullptr;
+    QAction *Cyclethroughevents1 = nullptr;
+    QAction *Runonreboot1 = nullptr;
+    QAction *N1 = nullptr;
+    QAction *Loaddifferentbackgroundbitmap1 = nullptr;
+    FormMagnet *acFormMagnet1 = nullptr;
+    AboutBox *acQuickAboutBox1 = nullptr;
+    AutoRun *acAppAutoRun1 = nullptr;
+    QFileDialog *OpenDialog1 = nullptr;
+    QLabel *Image1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void applyMinimumTrackWidth();
+    int pixelsPerInch() const;
+    int outerWidth() const;
+
+    qint32 minTrackWidth = 0;
+    bool savedCycle = false;
+    QString bitmapFile;
+    bool formShown = false;
+};

@@ -1,0 +1,11 @@
+#include "util.h"
+
+#include "MessageDialog.h"
+
+#include <QApplication>
+
+void errorBox(const QString &text)
+{
+    QApplication::beep();
+    MessageDlg(text, MessageType::Error, QMessageBox::Ok);
+}

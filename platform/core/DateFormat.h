@@ -1,0 +1,28 @@
+#pragma once
+
+#include "DateTime.h"
+
+#include <QString>
+
+// Formatting and parsing under LocaleSettings::current().
+
+// The moment in the pattern language described in LocaleSettings.h.
+QString FormatDateTime(const QString &pattern, TDateTime value);
+
+// The date in the short date format; the time of day in the long time format.
+QString DateToStr(TDateTime value);
+QString TimeToStr(TDateTime value);
+
+// Day, month and year in the order of the short date format, separated by the date separator.
+// A year of one or two digits is placed in the hundred years that begin fifty years before the
+// current year. Raises EConvertError "'%s' is not a valid date".
+TDateTime StrToDate(const QString &text);
+
+// Hour and minute, optional seconds, optional AM/PM designator; reads the 8-character "hh:mm tt"
+// texts of the time field, blanks in the designator places included.
+// Raises EConvertError "'%s' is not a valid time".
+TDateTime StrToTime(const QString &text);
+
+// "%.0n": rounded to the nearest whole number, no decimals, thousands separated by the locale's
+// thousands separator (1,234,567).
+QString FormatThousands(long double value);

@@ -1,0 +1,54 @@
+#include "Application.h"
+
+#include "Exceptions.h"
+
+#include <QMessageBox>
+
+namespace {
+QString &titleText()
+{
+    static QString text;
+    return text;
+}
+} // namespace
+
+Application::Application(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+QString Application::title()
+{
+    return titleText();
+}
+
+void Application::setTitle(const QString &title)
+{
+    titleText() = title;
+}
+
+void Application::reportException(std::exception_ptr error)
+{
+    QString message;
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort &) {
+        return;
+    } catch (const Exception &e) {
+        message = e.message();
+    } catch (const std::exception &e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    // A last line of defence: handlers guard themselves, but nothing may unwind into Qt.
+    bool handled = false;
+    guard([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// Answers the next modal dialog: once a modal widget other than the one active now is showing,
+// `answer` is called with it (from the event loop of that dialog's exec()). Call it before the code
+// that opens the dialog.
+void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 5000);
+
+// Presses the button with this text (mnemonic ampersands ignored) in a dialog; fails the test when
+// there is none.
+void clickButton(QWidget *dialog, const QString &text);

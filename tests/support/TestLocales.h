@@ -1,0 +1,9 @@
+#pragma once
+
+#include "LocaleSettings.h"
+
+// Regional settings written out by hand, so that no test depends on the machine's locale.
+namespace TestLocales {
+LocaleSettings enUS(); // M/d/yyyy, 12-hour clock with AM/PM, "," between thousands
+LocaleSettings deDE(); // dd.MM.yyyy, 24-hour clock without designators, "." between thousands
+} // namespace TestLocales
