@@ -2,6 +2,7 @@
 
 #include "DateTime.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -15,10 +16,10 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QSplitter;
 class QTimer;
 class RaisedLabel;
 class Spinner;
+class Splitter;
 class StatusBar;
 class StringGrid;
 class TWinPlace;
@@ -70,6 +71,11 @@ public:
     static QString iplural(qint32 value);
     static QString dplural(double value);
 
+    // Layout rules: the widths of the five columns, and the part of the minimum window width beyond
+    // one border and one frame, for a screen of this many pixels per inch.
+    static QList<int> columnWidths(int pixelsPerInch, int outerWidth);
+    static qint32 minimumTrackWidth(int pixelsPerInch, int deleteButtonRight, int screenWidth);
+
     // Start-up, layout and shut-down.
     void FormCreate();
     void FormShow();
@@ -109,7 +115,7 @@ public:
     void btAboutClick();
 
     // Components, by their names in the form.
-    QSplitter *Split = nullptr;
+    Splitter *Split = nullptr;
     StringGrid *grid = nullptr;
     QWidget *Panel1 = nullptr;
     QPushButton *btAdd = nullptr;
@@ -156,11 +162,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
     void connectHandlers();
     void applyMinimumTrackWidth();
+    QString statusLine() const;
     int pixelsPerInch() const;
     int outerWidth() const;
 
@@ -168,4 +176,5 @@ private:
     bool savedCycle = false;
     QString bitmapFile;
     bool formShown = false;
+    bool centreWhenShown = false;
 };
