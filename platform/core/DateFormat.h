@@ -2,6 +2,7 @@
 
 #include "DateTime.h"
 
+#include <QList>
 #include <QString>
 
 // Formatting and parsing under LocaleSettings::current().
@@ -26,3 +27,12 @@ TDateTime StrToTime(const QString &text);
 // "%.0n": rounded to the nearest whole number, no decimals, thousands separated by the locale's
 // thousands separator (1,234,567).
 QString FormatThousands(long double value);
+
+// One piece of a date or time pattern: a run of one repeated ASCII letter (letter and count), or
+// literal text (letter null), quoted text ('...', with '' standing for one quote) included.
+struct PatternToken {
+    QChar letter;
+    int count = 0;
+    QString literal;
+};
+QList<PatternToken> tokenizePattern(const QString &pattern);

@@ -1,0 +1,388 @@
+#include "DateFormat.h"
+
+#include "Clock.h"
+#include "Exceptions.h"
+#include "LocaleSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+void appendLiteral(QList<PatternToken> &tokens, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (!tokens.isEmpty() && tokens.back().letter.isNull())
+        tokens.back().literal += text;
+    else
+        tokens.append(PatternToken{QChar(), 0, text});
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString field(int value, int count)
+{
+    return count >= 2 ? twoDigits(value) : QString::number(value);
+}
+
+QString dayName(const QStringList &names, int dayOfWeek)
+{
+    return dayOfWeek >= 1 && dayOfWeek <= names.size() ? names[dayOfWeek - 1] : QString();
+}
+
+// Reads the texts of dates and times: blanks (invisible formatting marks too) may stand around
+// every field.
+class TextScanner {
+public:
+    explicit TextScanner(const QString &text)
+        : m_text(text)
+    {
+    }
+
+    // Skips blanks; true when there were any.
+    bool skipBlanks()
+    {
+        const qsizetype start = m_pos;
+        while (m_pos < m_text.size() && (m_text[m_pos].isSpace() || m_text[m_pos].category() == QChar::Other_Format))
+            ++m_pos;
+        return m_pos > start;
+    }
+
+    // One to maxDigits decimal digits; the number of digits read goes to digitCount.
+    bool number(int maxDigits, int &value, int &digitCount)
+    {
+        value = 0;
+        digitCount = 0;
+        while (m_pos < m_text.size() && m_text[m_pos] >= QLatin1Char('0') && m_text[m_pos] <= QLatin1Char('9')) {
+            if (++digitCount > maxDigits)
+                return false;
+            value = value * 10 + (m_text[m_pos].unicode() - u'0');
+            ++m_pos;
+        }
+        return digitCount > 0;
+    }
+
+    // The separator with blanks around it; a blank separator is any run of blanks.
+    bool separator(QChar separatorChar)
+    {
+        const bool blanks = skipBlanks();
+        if (separatorChar.isSpace())
+            return blanks;
+        if (m_pos >= m_text.size() || m_text[m_pos] != separatorChar)
+            return false;
+        ++m_pos;
+        skipBlanks();
+        return true;
+    }
+
+    // The word at the scan position, compared without regard to case.
+    bool word(const QString &text)
+    {
+        if (text.isEmpty() || m_text.mid(m_pos, text.size()).compare(text, Qt::CaseInsensitive) != 0)
+            return false;
+        m_pos += text.size();
+        return true;
+    }
+
+    // The rest of the text without its blanks.
+    QString restWithoutBlanks() const
+    {
+        QString rest;
+        for (qsizetype i = m_pos; i < m_text.size(); ++i) {
+            if (!m_text[i].isSpace() && m_text[i].category() != QChar::Other_Format)
+                rest += m_text[i];
+        }
+        return rest;
+    }
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+private:
+    const QString &m_text;
+    qsizetype m_pos = 0;
+};
+
+// The order of day, month and year in the short date format, as the letters 'd', 'M' and 'y',
+// and the literal text that ends the format (as in "yy. M. d."), without its blanks.
+struct DateLayout {
+    std::array<QChar, 3> order;
+    QString trailer;
+};
+
+DateLayout dateLayout(const QString &format)
+{
+    DateLayout layout;
+    int found = 0;
+    const QList<PatternToken> tokens = tokenizePattern(format);
+    for (const PatternToken &token : tokens) {
+        const QChar letter = token.letter;
+        const bool isField = letter == QLatin1Char('d') || letter == QLatin1Char('M') || letter == QLatin1Char('y');
+        if (isField && found < 3 && std::find(layout.order.begin(), layout.order.begin() + found, letter) == layout.order.begin() + found)
+            layout.order[found++] = letter;
+    }
+    // A format that lacks a field still reads all three, the missing ones in month-day-year order.
+    for (QChar letter : {QLatin1Char('M'), QLatin1Char('d'), QLatin1Char('y')}) {
+        if (found < 3 && std::find(layout.order.begin(), layout.order.begin() + found, letter) == layout.order.begin() + found)
+            layout.order[found++] = letter;
+    }
+    if (!tokens.isEmpty() && tokens.back().letter.isNull())
+        layout.trailer = TextScanner(tokens.back().literal).restWithoutBlanks();
+    return layout;
+}
+
+// A year of one or two digits in the hundred years that begin fifty years before this year.
+int windowedYear(int twoDigitYear)
+{
+    quint16 year = 0;
+    quint16 month = 0;
+    quint16 day = 0;
+    DecodeDate(Now(), year, month, day);
+    const int windowStart = year - 50;
+    int result = windowStart / 100 * 100 + twoDigitYear;
+    if (result < windowStart)
+        result += 100;
+    return result;
+}
+
+bool tryStrToDate(const QString &text, TDateTime &result)
+{
+    const LocaleSettings &settings = LocaleSettings::current();
+    const DateLayout layout = dateLayout(settings.shortDateFormat);
+    TextScanner scanner(text);
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    scanner.skipBlanks();
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && !scanner.separator(settings.dateSeparator))
+            return false;
+        int value = 0;
+        int digits = 0;
+        const QChar letter = layout.order[i];
+        if (!scanner.number(letter == QLatin1Char('y') ? 4 : 2, value, digits))
+            return false;
+        if (letter == QLatin1Char('d'))
+            day = value;
+        else if (letter == QLatin1Char('M'))
+            month = value;
+        else
+            year = digits <= 2 ? windowedYear(value) : value;
+    }
+    const QString rest = scanner.restWithoutBlanks();
+    if (!rest.isEmpty() && rest != layout.trailer && rest != QString(settings.dateSeparator))
+        return false;
+    return TryEncodeDate(year, month, day, result);
+}
+
+enum class Designator { None, AM, PM };
+
+Designator readDesignator(TextScanner &scanner, const LocaleSettings &settings)
+{
+    scanner.skipBlanks();
+    if (scanner.word(settings.timeAMString) || scanner.word(QStringLiteral("AM")))
+        return Designator::AM;
+    if (scanner.word(settings.timePMString) || scanner.word(QStringLiteral("PM")))
+        return Designator::PM;
+    return Designator::None;
+}
+
+bool tryStrToTime(const QString &text, TDateTime &result)
+{
+    const LocaleSettings &settings = LocaleSettings::current();
+    TextScanner scanner(text);
+    // Some locales write the designator first.
+    Designator designator = readDesignator(scanner, settings);
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int digits = 0;
+    scanner.skipBlanks();
+    if (!scanner.number(2, hour, digits) || !scanner.separator(settings.timeSeparator)
+        || !scanner.number(2, minute, digits))
+        return false;
+    if (!settings.timeSeparator.isSpace()) {
+        scanner.skipBlanks();
+        if (scanner.word(QString(settings.timeSeparator))) {
+            scanner.skipBlanks();
+            if (!scanner.number(2, second, digits))
+                return false;
+        }
+    }
+    if (designator == Designator::None)
+        designator = readDesignator(scanner, settings);
+    scanner.skipBlanks();
+    if (!scanner.atEnd())
+        return false;
+    if (designator != Designator::None) {
+        if (hour > 12)
+            return false;
+        hour %= 12;
+        if (designator == Designator::PM)
+            hour += 12;
+    }
+    return TryEncodeTime(hour, minute, second, 0, result);
+}
+
+} // namespace
+
+QList<PatternToken> tokenizePattern(const QString &pattern)
+{
+    QList<PatternToken> tokens;
+    const QChar quote = QLatin1Char('\'');
+    qsizetype pos = 0;
+    while (pos < pattern.size()) {
+        const QChar c = pattern[pos];
+        if (c == quote) {
+            ++pos;
+            if (pos < pattern.size() && pattern[pos] == quote) {
+                appendLiteral(tokens, QString(quote));
+                ++pos;
+                continue;
+            }
+            QString quoted;
+            while (pos < pattern.size()) {
+                if (pattern[pos] != quote) {
+                    quoted += pattern[pos++];
+                } else if (pos + 1 < pattern.size() && pattern[pos + 1] == quote) {
+                    quoted += quote;
+                    pos += 2;
+                } else {
+                    ++pos;
+                    break;
+                }
+            }
+            appendLiteral(tokens, quoted);
+        } else if (isAsciiLetter(c)) {
+            int count = 0;
+            while (pos < pattern.size() && pattern[pos] == c) {
+                ++count;
+                ++pos;
+            }
+            tokens.append(PatternToken{c, count, QString()});
+        } else {
+            appendLiteral(tokens, QString(c));
+            ++pos;
+        }
+    }
+    return tokens;
+}
+
+QString FormatDateTime(const QString &pattern, TDateTime value)
+{
+    const LocaleSettings &settings = LocaleSettings::current();
+    quint16 year = 0;
+    quint16 month = 0;
+    quint16 day = 0;
+    quint16 hour = 0;
+    quint16 minute = 0;
+    quint16 second = 0;
+    quint16 millisecond = 0;
+    DecodeDate(value, year, month, day);
+    DecodeTime(value, hour, minute, second, millisecond);
+
+    const QList<PatternToken> tokens = tokenizePattern(pattern);
+    bool twelveHour = false;
+    for (const PatternToken &token : tokens)
+        twelveHour = twelveHour || token.letter == QLatin1Char('t');
+    const int clockHour = twelveHour ? (hour % 12 == 0 ? 12 : hour % 12) : hour;
+
+    QString result;
+    for (const PatternToken &token : tokens) {
+        switch (token.letter.unicode()) {
+        case u'\0':
+            result += token.literal;
+            break;
+        case u'd':
+            if (token.count <= 2)
+                result += field(day, token.count);
+            else
+                result += dayName(token.count == 3 ? settings.shortDayNames : settings.longDayNames, DayOfWeek(value));
+            break;
+        case u'M':
+            result += field(month, token.count);
+            break;
+        case u'y':
+            result += token.count <= 2 ? twoDigits(year % 100) : QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+            break;
+        case u'h':
+            result += field(clockHour, token.count);
+            break;
+        case u'H':
+            result += field(hour, token.count);
+            break;
+        case u'm':
+            result += field(minute, token.count);
+            break;
+        case u's':
+            result += field(second, token.count);
+            break;
+        case u't':
+            result += hour < 12 ? settings.timeAMString : settings.timePMString;
+            break;
+        default:
+            result += QString(token.count, token.letter);
+            break;
+        }
+    }
+    return result;
+}
+
+QString DateToStr(TDateTime value)
+{
+    return FormatDateTime(LocaleSettings::current().shortDateFormat, value);
+}
+
+QString TimeToStr(TDateTime value)
+{
+    return FormatDateTime(LocaleSettings::current().longTimeFormat, value);
+}
+
+TDateTime StrToDate(const QString &text)
+{
+    TDateTime result = 0;
+    if (!tryStrToDate(text, result))
+        throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+    return result;
+}
+
+TDateTime StrToTime(const QString &text)
+{
+    TDateTime result = 0;
+    if (!tryStrToTime(text, result))
+        throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+    return result;
+}
+
+QString FormatThousands(long double value)
+{
+    const long double rounded = std::roundl(value);
+    if (!std::isfinite(rounded))
+        return QString::number(static_cast<double>(value));
+    if (rounded == 0)
+        return QStringLiteral("0");
+
+    // Whole long doubles print exactly with no decimals.
+    char buffer[4950]; // room for the digits of the largest long double
+    std::snprintf(buffer, sizeof buffer, "%.0Lf", std::fabs(rounded));
+    const QString digits = QString::fromLatin1(buffer);
+
+    const QChar separator = LocaleSettings::current().thousandSeparator;
+    QString result;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0 && !separator.isNull())
+            result += separator;
+        result += digits[i];
+    }
+    return rounded < 0 ? QLatin1Char('-') + result : result;
+}
