@@ -1,0 +1,126 @@
+#include "main.h"
+
+#include <cmath>
+
+namespace {
+
+// The month table of the day borrow, with this unit's own leap-year rule.
+qint32 monthLength(int year, int month)
+{
+    static constexpr qint32 lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
+}
+
+} // namespace
+
+bool isLeapYear(int year)
+{
+    return year % 4 == 0 && year % 4000 != 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+void TfrmMain::computedatediff(TDateDiffRec &rec, TDateTime first, TDateTime second)
+{
+    rec.inFuture = second > first;
+    const TDateTime later = rec.inFuture ? second : first;
+    const TDateTime earlier = rec.inFuture ? first : second;
+
+    quint16 laterYear = 0, laterMonth = 0, laterDay = 0;
+    quint16 earlierYear = 0, earlierMonth = 0, earlierDay = 0;
+    quint16 laterHour = 0, laterMinute = 0, laterSecond = 0;
+    quint16 earlierHour = 0, earlierMinute = 0, earlierSecond = 0;
+    quint16 milliseconds = 0;
+    DecodeDate(later, laterYear, laterMonth, laterDay);
+    DecodeDate(earlier, earlierYear, earlierMonth, earlierDay);
+    DecodeTime(later, laterHour, laterMinute, laterSecond, milliseconds);
+    DecodeTime(earlier, earlierHour, earlierMinute, earlierSecond, milliseconds);
+
+    rec.years = laterYear - earlierYear;
+    rec.months = laterMonth - earlierMonth;
+    rec.days = laterDay - earlierDay;
+    rec.hours = laterHour - earlierHour;
+    rec.minutes = laterMinute - earlierMinute;
+    rec.seconds = laterSecond - earlierSecond;
+
+    qint32 laterDayOfMonth = laterDay;
+    if (rec.seconds < 0) {
+        rec.seconds += 60;
+        --rec.minutes;
+    }
+    if (rec.minutes < 0) {
+        rec.minutes += 60;
+        --rec.hours;
+    }
+    if (rec.hours < 0) {
+        rec.hours += 24;
+        --rec.days;
+        --laterDayOfMonth;
+    }
+    if (rec.days < 0) {
+        rec.days = monthLength(earlierYear, earlierMonth) - earlierDay + laterDayOfMonth;
+        --rec.months;
+    }
+    if (rec.months < 0) {
+        rec.months += 12;
+        --rec.years;
+    }
+
+    // Extended precision, each factor applied in turn, cut toward zero: a span a hair short of a
+    // whole hour counts one hour less.
+    const long double span = static_cast<long double>(later) - static_cast<long double>(earlier);
+    const long double hours = span * 24;
+    const long double minutes = hours * 60;
+    const long double seconds = minutes * 60;
+    rec.totalHours = static_cast<double>(std::truncl(hours));
+    rec.totalMinutes = static_cast<double>(std::truncl(minutes));
+    rec.totalSeconds = static_cast<double>(std::truncl(seconds));
+
+    // Whole weeks, and one weekend more when going forward from the earlier weekday to the later
+    // one passes a whole Saturday and Sunday.
+    const qint64 wholeWeeks = static_cast<qint64>(span) / 7;
+    const int laterWeekday = DayOfWeek(later);
+    const int earlierWeekday = DayOfWeek(earlier);
+    const bool passesWeekend = laterWeekday > 1 && earlierWeekday < 7 && laterWeekday < earlierWeekday;
+    rec.weekends = static_cast<double>(wholeWeeks + (passesWeekend ? 1 : 0));
+
+    rec.totalDays = static_cast<double>(static_cast<qint64>(later) - static_cast<qint64>(earlier));
+}
+
+QString TfrmMain::ymdhms(const TDateDiffRec &rec, bool abbreviated, QString &secondsNumber,
+                         QString &secondsWord, bool secondsLeftOut)
+{
+    struct Part {
+        qint32 value;
+        const char *full;
+        const char *abbreviation;
+    };
+    const Part parts[] = {
+        {rec.years, "%1 year%2 ", "%1 yr%2 "},
+        {rec.months, "%1 month%2 ", "%1 mo%2 "},
+        {rec.days, "%1 day%2 ", "%1 dy%2 "},
+        {rec.hours, "%1 hour%2 ", "%1 hr%2 "},
+        {rec.minutes, "%1 minute%2 ", "%1 min%2 "},
+        {rec.seconds, "%1 second%2", "%1 sec%2"},
+    };
+
+    QString result;
+    for (const Part &part : parts) {
+        const bool isSeconds = &part == &parts[5];
+        if (part.value > 0 && !(isSeconds && secondsLeftOut)) {
+            result += QString::fromLatin1(abbreviated ? part.abbreviation : part.full)
+                          .arg(QString::number(part.value), iplural(part.value));
+        }
+    }
+    secondsNumber = QString::number(rec.seconds);
+    secondsWord = QStringLiteral("second") + iplural(rec.seconds);
+    return result;
+}
+
+QString TfrmMain::iplural(qint32 value)
+{
+    return value == 1 ? QString() : QStringLiteral("s");
+}
+
+QString TfrmMain::dplural(double value)
+{
+    return std::trunc(value) == 1.0 ? QString() : QStringLiteral("s");
+}
