@@ -1,0 +1,198 @@
+#include "edit.h"
+
+#include "Application.h"
+#include "CentreOnScreen.h"
+#include "Clock.h"
+#include "DateField.h"
+#include "ErrorBox.h"
+#include "TimeField.h"
+#include "Timebar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+const QString helpText = QStringLiteral(
+    "Enter a date that is in the past or future.  Past dates will \n"
+    "count up, and dates in the future will count down.\n"
+    "\n"
+    "In the first case the clock runs forward, \n"
+    "and in the second it runs backward.\n"
+    "\n"
+    "If you don't know the time use 12:00 AM.\n"
+    "\n"
+    "The description field is mandatory and the fields will be \n"
+    "sorted by description automatically.");
+
+bool breaksTheLine(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+        || category == QChar::Separator_Paragraph;
+}
+
+// The description is kept on one line in the list and the store: every run of control characters
+// (line breaks, tabs) becomes one blank.
+QString withoutControlCharacters(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (QChar c : text) {
+        if (!breaksTheLine(c))
+            result += c;
+        else if (!result.endsWith(QLatin1Char(' ')))
+            result += QLatin1Char(' ');
+    }
+    return result;
+}
+
+QLabel *label(QWidget *parent, const QString &caption, const QRect &place)
+{
+    auto *label = new QLabel(caption, parent);
+    // Like a self-sizing label: never narrower than its caption.
+    label->setGeometry(place.adjusted(0, 0, qMax(0, label->sizeHint().width() - place.width()), 0));
+    return label;
+}
+
+} // namespace
+
+TfrmEdit::TfrmEdit(QWidget *owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("frmEdit"));
+    setWindowTitle(QStringLiteral("Add/Edit description, date and time"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    QFont formFont(QStringLiteral("DejaVu Sans"));
+    formFont.setPixelSize(13);
+    setFont(formFont);
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    black.setColor(QPalette::Text, Qt::black);
+    setPalette(black);
+    setFixedSize(360, 361);
+
+    edTime = new TimeField(this);
+    edTime->setObjectName(QStringLiteral("edTime"));
+    edTime->setGeometry(104, 96, 130, 25);
+
+    Label1 = label(this, QStringLiteral("Description"), QRect(24, 18, 68, 16));
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = label(this, QStringLiteral("Date:"), QRect(60, 60, 32, 16));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3 = label(this, QStringLiteral("Time:"), QRect(58, 100, 34, 16));
+    Label3->setObjectName(QStringLiteral("Label3"));
+
+    QFont buttonFont = formFont;
+    buttonFont.setPixelSize(11);
+    btOK = new QPushButton(QStringLiteral("OK"), this);
+    btOK->setObjectName(QStringLiteral("btOK"));
+    btOK->setGeometry(184, 328, 75, 25);
+    btOK->setFont(buttonFont);
+    btOK->setDefault(true);
+    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btCancel->setObjectName(QStringLiteral("btCancel"));
+    btCancel->setGeometry(272, 328, 75, 25);
+    btCancel->setFont(buttonFont);
+
+    edName = new QLineEdit(this);
+    edName->setObjectName(QStringLiteral("edName"));
+    edName->setGeometry(104, 16, 217, 24);
+    edName->setMaxLength(40);
+
+    SpeedButton2 = new QToolButton(this);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setGeometry(239, 96, 25, 25);
+    SpeedButton2->setFocusPolicy(Qt::NoFocus);
+    SpeedButton2->setToolTip(QStringLiteral("Popup time"));
+    const QPixmap glyphs(QStringLiteral(":/dialogs/clock.png"));
+    QIcon clock(glyphs.copy(0, 0, 16, 16));
+    clock.addPixmap(glyphs.copy(16, 0, 16, 16), QIcon::Disabled);
+    SpeedButton2->setIcon(clock);
+    SpeedButton2->setIconSize(QSize(16, 16));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 130, 344, 190);
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    QPalette face = Memo1->palette();
+    face.setColor(QPalette::Base, face.color(QPalette::Window));
+    Memo1->setPalette(face);
+    Memo1->setPlainText(helpText);
+
+    edDate = new DateField(this);
+    edDate->setObjectName(QStringLiteral("edDate"));
+    edDate->setGeometry(104, 56, 129, 24);
+
+    setTabOrder(edName, edDate);
+    setTabOrder(edDate, edTime);
+    setTabOrder(edTime, btOK);
+    setTabOrder(btOK, btCancel);
+    edName->setFocus();
+
+    connect(edName, &QLineEdit::textEdited, this, [this] { Application::guard([this] { keepDescriptionOnOneLine(); }); });
+    // The field trims its blanks when it is left.
+    connect(edName, &QLineEdit::editingFinished, this, [this] {
+        if (edName->text() != edName->text().trimmed())
+            edName->setText(edName->text().trimmed());
+    });
+    connect(btOK, &QPushButton::clicked, this, [this] { Application::guard([this] { btOKClick(); }); });
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SpeedButton2, &QToolButton::clicked, this, [this] { Application::guard([this] { SpeedButton2Click(); }); });
+
+    centreOnScreen(this);
+    FormCreate();
+}
+
+void TfrmEdit::FormCreate()
+{
+    edDate->setDate(Now());
+    edTime->setAsDateTime(Now());
+}
+
+void TfrmEdit::btOKClick()
+{
+    const QString description = withoutControlCharacters(edName->text()).trimmed();
+    if (description != edName->text())
+        edName->setText(description);
+    if (description.isEmpty()) {
+        errorBox(QStringLiteral("The description cannot be blank."));
+        return;
+    }
+    // Day number 0 is the store's "no date", so 30 December 1899 cannot be kept either.
+    if (edDate->date() == 0) {
+        errorBox(QStringLiteral("Invalid date"));
+        return;
+    }
+    if (!edTime->hasValidTime()) {
+        errorBox(QStringLiteral("Invalid time"));
+        return;
+    }
+    accept();
+}
+
+void TfrmEdit::SpeedButton2Click()
+{
+    TfrmTimePopup picker(this);
+    picker.settime(edTime->asDateTime());
+    if (picker.exec() == QDialog::Accepted) {
+        edTime->setAsDateTime(picker.ovcTime->asDateTime());
+        edTime->setFocus();
+    }
+}
+
+void TfrmEdit::keepDescriptionOnOneLine()
+{
+    const QString text = edName->text();
+    const QString oneLine = withoutControlCharacters(text);
+    if (oneLine == text)
+        return;
+    const int cursor = withoutControlCharacters(text.left(edName->cursorPosition())).length();
+    edName->setText(oneLine);
+    edName->setCursorPosition(cursor);
+}

@@ -1,0 +1,162 @@
+#include "DateField.h"
+
+#include "Clock.h"
+#include "DateFormat.h"
+#include "LocaleSettings.h"
+
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int epoch = 1950; // two-digit years fall into epoch .. epoch + 99
+
+// The order in which day, month and year stand in the short date format, e.g. "dMy" or "Mdy".
+QString fieldOrder(const QString &format)
+{
+    QString order;
+    bool quoted = false;
+    for (QChar c : format) {
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            continue;
+        }
+        const QChar lower = c == QLatin1Char('M') ? c : c.toLower();
+        if (!quoted && (lower == QLatin1Char('d') || lower == QLatin1Char('M') || lower == QLatin1Char('y'))
+            && !order.contains(lower))
+            order += lower;
+    }
+    return order.length() == 3 ? order : QStringLiteral("Mdy");
+}
+
+QDate qDateOf(TDateTime value)
+{
+    quint16 year, month, day;
+    DecodeDate(value, year, month, day);
+    return QDate(year, month, day);
+}
+
+} // namespace
+
+DateField::DateField(QWidget *parent)
+    : QWidget(parent)
+    , m_edit(new QLineEdit(this))
+    , m_button(new QToolButton(this))
+    , m_popup(new QFrame(this, Qt::Popup))
+    , m_calendar(new QCalendarWidget(m_popup))
+{
+    m_edit->setObjectName(QStringLiteral("edit"));
+    m_button->setObjectName(QStringLiteral("dropDown"));
+    m_calendar->setObjectName(QStringLiteral("calendar"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_button);
+    setFocusProxy(m_edit);
+
+    m_button->setArrowType(Qt::DownArrow);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    m_button->setFixedWidth(18);
+    m_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+
+    m_popup->setFrameShape(QFrame::Box);
+    auto *popupLayout = new QVBoxLayout(m_popup);
+    popupLayout->setContentsMargins(1, 1, 1, 1);
+    popupLayout->addWidget(m_calendar);
+    QFont calendarFont = font();
+    calendarFont.setPixelSize(11);
+    m_calendar->setFont(calendarFont);
+    m_calendar->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
+    m_calendar->setGridVisible(true);
+
+    connect(m_edit, &QLineEdit::editingFinished, this, &DateField::tidyText);
+    connect(m_button, &QToolButton::clicked, this, &DateField::dropDownCalendar);
+    connect(m_calendar, &QCalendarWidget::clicked, this, &DateField::takeCalendarDate);
+    connect(m_calendar, &QCalendarWidget::activated, this, &DateField::takeCalendarDate);
+}
+
+TDateTime DateField::date() const
+{
+    return readDate(m_edit->text()).value_or(0);
+}
+
+void DateField::setDate(TDateTime value)
+{
+    m_edit->setText(DateToStr(value));
+}
+
+QString DateField::text() const
+{
+    const std::optional<TDateTime> value = readDate(m_edit->text());
+    return value ? DateToStr(*value) : m_edit->text();
+}
+
+void DateField::setText(const QString &text)
+{
+    m_edit->setText(text);
+}
+
+std::optional<TDateTime> DateField::readDate(const QString &text)
+{
+    const LocaleSettings &locale = LocaleSettings::current();
+    const QStringList parts = text.trimmed().split(locale.dateSeparator);
+    if (parts.size() != 3)
+        return std::nullopt;
+
+    const QString order = fieldOrder(locale.shortDateFormat);
+    int day = 0, month = 0, year = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QString part = parts.at(i).trimmed();
+        if (part.isEmpty() || part.length() > 4)
+            return std::nullopt;
+        for (QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+        }
+        const int number = part.toInt();
+        switch (order.at(i).unicode()) {
+        case 'd':
+            day = number;
+            break;
+        case 'M':
+            month = number;
+            break;
+        default:
+            year = part.length() <= 2 ? epoch + (number - epoch % 100 + 100) % 100 : number;
+            break;
+        }
+    }
+    TDateTime value;
+    if (!TryEncodeDate(year, month, day, value))
+        return std::nullopt;
+    return value;
+}
+
+void DateField::tidyText()
+{
+    if (readDate(m_edit->text()))
+        m_edit->setText(text());
+}
+
+void DateField::dropDownCalendar()
+{
+    const std::optional<TDateTime> shown = readDate(m_edit->text());
+    m_calendar->setSelectedDate(qDateOf(shown.value_or(Now())));
+    m_popup->adjustSize();
+    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->show();
+    m_calendar->setFocus(Qt::PopupFocusReason);
+}
+
+void DateField::takeCalendarDate(QDate date)
+{
+    m_popup->hide();
+    setDate(EncodeDate(date.year(), date.month(), date.day()));
+    m_edit->setFocus(Qt::PopupFocusReason);
+}

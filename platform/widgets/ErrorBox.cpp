@@ -1,0 +1,11 @@
+#include "ErrorBox.h"
+
+#include "MessageDialog.h"
+
+#include <QApplication>
+
+void errorBox(const QString &text)
+{
+    QApplication::beep();
+    MessageDlg(text, MessageType::Error, QMessageBox::Ok);
+}

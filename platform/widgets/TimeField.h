@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DateTime.h"
+
+#include <QLineEdit>
+
+#include <optional>
+
+// A time-of-day field with the picture mask "hh:mm tt". Its text is always 8 characters: the hour in
+// two digits (on the 12-hour clock with the locale's AM or PM designator in the last two places when
+// the locale has both, else on the 24-hour clock with blanks there), the locale's time separator, the
+// minute in two digits and a blank. Its value is a time of day in whole seconds, 00:00:00 to
+// 23:59:59, or no valid time at all.
+class TimeField : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit TimeField(QWidget *parent = nullptr);
+
+    // The time of day with date part 0; 0 when the field holds no valid time.
+    TDateTime asDateTime() const;
+    // Keeps the hours, minutes and seconds; drops the date and the milliseconds.
+    void setAsDateTime(TDateTime value);
+
+    QString asString() const;
+    // Read through the mask; a text that is not 8 characters long or does not read as a time leaves
+    // the field without a valid time (a text of another length leaves it empty).
+    void setAsString(const QString &text);
+
+    bool hasValidTime() const;
+
+Q_SIGNALS:
+    // The user changed the text (typing, deleting, pasting); never for changes made by code.
+    void userChanged();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    std::optional<int> secondsOf(const QString &text) const;
+    QString textOf(int seconds) const;
+    void takeUserEdit();
+
+    bool m_twelveHour;
+    QChar m_separator;
+    QString m_am; // the designators cut or padded to the mask's two places
+    QString m_pm;
+    std::optional<int> m_seconds;
+};
