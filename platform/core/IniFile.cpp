@@ -1,0 +1,262 @@
+#include "IniFile.h"
+
+#include "AtomicWrite.h"
+#include "Exceptions.h"
+#include "StrToInt.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Far beyond any store this program writes; a larger file is read only this far.
+constexpr qint64 maximumFileSize = 8 * 1024 * 1024;
+
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+bool needsQuotes(const QString &value)
+{
+    if (value.isEmpty())
+        return false;
+    if (value.front().isSpace() || value.back().isSpace() || value.front() == QLatin1Char('"'))
+        return true;
+    return std::any_of(value.cbegin(), value.cend(), isControl);
+}
+
+QString quoted(const QString &value)
+{
+    QString out;
+    out.reserve(value.size() + 2);
+    out += QLatin1Char('"');
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case u'\\': out += QLatin1String("\\\\"); break;
+        case u'"': out += QLatin1String("\\\""); break;
+        case u'\n': out += QLatin1String("\\n"); break;
+        case u'\r': out += QLatin1String("\\r"); break;
+        case u'\t': out += QLatin1String("\\t"); break;
+        default:
+            if (isControl(c))
+                out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+QString encoded(const QString &value)
+{
+    return needsQuotes(value) ? quoted(value) : value;
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// The inside of a quoted value with its escapes resolved; an unknown escape is kept as written.
+QString unescaped(QStringView inner)
+{
+    QString out;
+    out.reserve(inner.size());
+    for (qsizetype i = 0; i < inner.size(); ++i) {
+        const QChar c = inner[i];
+        if (c != QLatin1Char('\\') || i + 1 >= inner.size()) {
+            out += c;
+            continue;
+        }
+        const QChar next = inner[i + 1];
+        switch (next.unicode()) {
+        case u'\\': out += QLatin1Char('\\'); ++i; break;
+        case u'"': out += QLatin1Char('"'); ++i; break;
+        case u'n': out += QLatin1Char('\n'); ++i; break;
+        case u'r': out += QLatin1Char('\r'); ++i; break;
+        case u't': out += QLatin1Char('\t'); ++i; break;
+        case u'x': {
+            const int high = i + 2 < inner.size() ? hexDigit(inner[i + 2]) : -1;
+            const int low = i + 3 < inner.size() ? hexDigit(inner[i + 3]) : -1;
+            if (high >= 0 && low >= 0) {
+                out += QChar(static_cast<char16_t>(high * 16 + low));
+                i += 3;
+            } else {
+                out += c;
+            }
+            break;
+        }
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString decoded(QStringView text)
+{
+    const QStringView value = text.trimmed();
+    if (value.size() >= 2 && value.front() == QLatin1Char('"') && value.back() == QLatin1Char('"'))
+        return unescaped(value.mid(1, value.size() - 2));
+    return value.toString();
+}
+
+// UTF-8, or Latin-1 for a file that is not valid UTF-8 (as an old store written in a Windows code
+// page is); a regular file only, and at most maximumFileSize bytes of it.
+QString readText(const QString &filePath)
+{
+    if (!QFileInfo(filePath).isFile())
+        return {};
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(maximumFileSize);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return text;
+}
+
+} // namespace
+
+IniFile::IniFile(const QString &filePath)
+    : m_filePath(filePath)
+{
+    load();
+}
+
+void IniFile::load()
+{
+    const QString text = readText(m_filePath);
+    Section *current = nullptr;
+    for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
+        const QStringView line = rawLine.trimmed();
+        if (line.isEmpty() || line.front() == QLatin1Char(';'))
+            continue;
+        if (line.front() == QLatin1Char('[')) {
+            qsizetype end = line.indexOf(QLatin1Char(']'));
+            if (end < 0)
+                end = line.size();
+            const QString name = line.mid(1, end - 1).trimmed().toString();
+            current = &sectionForWriting(name);
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (!current || equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed().toString();
+        if (key.isEmpty() || findEntry(*current, key))
+            continue;
+        current->entries.append({key, decoded(line.mid(equals + 1))});
+    }
+}
+
+const IniFile::Section *IniFile::findSection(const QString &name) const
+{
+    for (const Section &section : m_sections) {
+        if (sameName(section.name, name))
+            return &section;
+    }
+    return nullptr;
+}
+
+IniFile::Section *IniFile::findSection(const QString &name)
+{
+    return const_cast<Section *>(std::as_const(*this).findSection(name));
+}
+
+IniFile::Section &IniFile::sectionForWriting(const QString &name)
+{
+    if (Section *section = findSection(name))
+        return *section;
+    m_sections.append({name, {}});
+    return m_sections.last();
+}
+
+IniFile::Entry *IniFile::findEntry(Section &section, const QString &key)
+{
+    for (Entry &entry : section.entries) {
+        if (sameName(entry.key, key))
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
+{
+    const Section *found = findSection(section);
+    if (!found)
+        return defaultValue;
+    for (const Entry &entry : found->entries) {
+        if (sameName(entry.key, key))
+            return entry.value;
+    }
+    return defaultValue;
+}
+
+void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
+{
+    Section &target = sectionForWriting(section);
+    if (Entry *entry = findEntry(target, key))
+        entry->value = value;
+    else
+        target.entries.append({key, value});
+}
+
+qint32 IniFile::ReadInteger(const QString &section, const QString &key, qint32 defaultValue) const
+{
+    return ValToInt(ReadString(section, key, QString())).value_or(defaultValue);
+}
+
+void IniFile::WriteInteger(const QString &section, const QString &key, qint32 value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+bool IniFile::ReadBool(const QString &section, const QString &key, bool defaultValue) const
+{
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::WriteBool(const QString &section, const QString &key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+QByteArray IniFile::serialized() const
+{
+    QString text;
+    for (const Section &section : m_sections) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += QLatin1Char('[') + section.name + QLatin1String("]\n");
+        for (const Entry &entry : section.entries)
+            text += entry.key + QLatin1Char('=') + encoded(entry.value) + QLatin1Char('\n');
+    }
+    return text.toUtf8();
+}
+
+void IniFile::commit()
+{
+    if (!writeFileAtomically(m_filePath, serialized()))
+        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(QFileInfo(m_filePath).absoluteFilePath()));
+}

@@ -1,0 +1,398 @@
+#include "Exceptions.h"
+#include "IniFile.h"
+#include "TestSandbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Lets no file of this process grow beyond `bytes`, as a full disk would; undone on destruction.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class tst_IniFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_sandbox = std::make_unique<TestSandbox>(); }
+    void cleanup() { m_sandbox.reset(); }
+
+    void valueRoundTrip_data();
+    void valueRoundTrip();
+    void ordinaryValuesAreWrittenPlainly();
+    void namesIgnoreCase();
+    void newFileKeepsWrittenOrder();
+    void existingEntriesKeepTheirPlace();
+    void absentAndEmptyKeys();
+    void readInteger_data();
+    void readInteger();
+    void readBool_data();
+    void readBool();
+    void handWrittenFile();
+    void oldWindowsCodePageFile();
+    void damagedFile_data();
+    void damagedFile();
+    void uncommittedWritesNeverReachTheDisk();
+    void readOnlyFolderRefusesTheWrite();
+    void missingFolderRefusesTheWrite();
+    void fullDiskLeavesTheOldFileWhole();
+    void leftoverTemporaryFileIsIgnored();
+
+private:
+    QString storePath() const { return m_sandbox->filePath(QStringLiteral("dovr2.ini")); }
+    std::unique_ptr<TestSandbox> m_sandbox;
+};
+
+void tst_IniFile::valueRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain description") << QStringLiteral("Dentist appointment");
+    QTest::newRow("leading and trailing blanks") << QStringLiteral("  Birthday  ");
+    QTest::newRow("only blanks") << QStringLiteral("   ");
+    QTest::newRow("tab at the end") << QStringLiteral("x\t");
+    QTest::newRow("enclosed in quotes") << QStringLiteral("\"quoted\"");
+    QTest::newRow("starts with a quote") << QStringLiteral("\"open");
+    QTest::newRow("ends with a quote") << QStringLiteral("close\"");
+    QTest::newRow("a single quote") << QStringLiteral("\"");
+    QTest::newRow("equals, semicolon, bracket") << QStringLiteral("[a]=b; c=[d");
+    QTest::newRow("starts with a semicolon") << QStringLiteral(";not a comment");
+    QTest::newRow("non-ASCII letters") << QStringLiteral("Grüße aus Ærøskøbing – 東京 🎉");
+    QTest::newRow("path with blanks") << QStringLiteral("/home/ann/My Pictures/sunset beach.bmp");
+    QTest::newRow("backslashes kept as written") << QStringLiteral("C:\\new\\x41\\table.bmp");
+    QTest::newRow("backslashes in a quoted value") << QStringLiteral(" C:\\new\\\"x\" ");
+    QTest::newRow("line break") << QStringLiteral("first\nsecond");
+    QTest::newRow("carriage return and line feed") << QStringLiteral("first\r\nsecond");
+    QTest::newRow("other control characters") << QStringLiteral("bell\x07 escape\x1b del\x7f");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("time text with blanks") << QStringLiteral("09:05   ");
+    QTest::newRow("negative day number") << QStringLiteral("-1");
+}
+
+void tst_IniFile::valueRoundTrip()
+{
+    QFETCH(QString, value);
+    IniFile writer(storePath());
+    writer.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), value);
+    writer.WriteString(QStringLiteral("Entry1"), QStringLiteral("After"), QStringLiteral("next"));
+    writer.commit();
+
+    const IniFile reader(storePath());
+    QCOMPARE(reader.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("absent")), value);
+    QCOMPARE(reader.ReadString(QStringLiteral("Entry1"), QStringLiteral("After"), QString()), QStringLiteral("next"));
+    // No value may break a line: the section header and exactly two key lines.
+    QCOMPARE(contents(storePath()).count('\n'), 3);
+}
+
+void tst_IniFile::ordinaryValuesAreWrittenPlainly()
+{
+    IniFile store(storePath());
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("Moon landing \"50\""));
+    store.WriteInteger(QStringLiteral("Entry1"), QStringLiteral("Date"), -25567);
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Time"), QStringLiteral("08:17 PM"));
+    store.WriteBool(QStringLiteral("Startup"), QStringLiteral("Run"), true);
+    store.WriteBool(QStringLiteral("Startup"), QStringLiteral("Cycle"), false);
+    store.WriteString(QStringLiteral("Options"), QStringLiteral("Bitmap"), QString());
+    store.commit();
+
+    QCOMPARE(contents(storePath()),
+             QByteArray("[Entry1]\nDesc=Moon landing \"50\"\nDate=-25567\nTime=08:17 PM\n"
+                        "\n[Startup]\nRun=1\nCycle=0\n"
+                        "\n[Options]\nBitmap=\n"));
+}
+
+void tst_IniFile::namesIgnoreCase()
+{
+    IniFile store(storePath());
+    store.WriteString(QStringLiteral("Lastone"), QStringLiteral("Top"), QStringLiteral("3"));
+    store.WriteString(QStringLiteral("LASTONE"), QStringLiteral("top"), QStringLiteral("4"));
+    QCOMPARE(store.ReadInteger(QStringLiteral("lastOne"), QStringLiteral("TOP"), 0), 4);
+    store.commit();
+
+    // One section and one key, under the names first written.
+    QCOMPARE(contents(storePath()), QByteArray("[Lastone]\nTop=4\n"));
+}
+
+void tst_IniFile::newFileKeepsWrittenOrder()
+{
+    IniFile store(storePath());
+    for (int n = 1; n <= 3; ++n) {
+        const QString section = QStringLiteral("Entry%1").arg(n);
+        store.WriteString(section, QStringLiteral("Desc"), QString());
+        store.WriteInteger(section, QStringLiteral("Date"), 0);
+        store.WriteString(section, QStringLiteral("Time"), QString());
+    }
+    store.WriteInteger(QStringLiteral("Split"), QStringLiteral("Pos"), 120);
+    store.commit();
+
+    QCOMPARE(contents(storePath()),
+             QByteArray("[Entry1]\nDesc=\nDate=0\nTime=\n"
+                        "\n[Entry2]\nDesc=\nDate=0\nTime=\n"
+                        "\n[Entry3]\nDesc=\nDate=0\nTime=\n"
+                        "\n[Split]\nPos=120\n"));
+}
+
+void tst_IniFile::existingEntriesKeepTheirPlace()
+{
+    writeFile(storePath(), "[Split]\nPos=5\n[Entry1]\nDesc=a\nTime=x\n");
+    IniFile store(storePath());
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Date"), QStringLiteral("7"));
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("b"));
+    store.WriteString(QStringLiteral("Options"), QStringLiteral("Bitmap"), QStringLiteral("p"));
+    store.WriteInteger(QStringLiteral("split"), QStringLiteral("pos"), 6);
+    store.commit();
+
+    QCOMPARE(contents(storePath()),
+             QByteArray("[Split]\nPos=6\n\n[Entry1]\nDesc=b\nTime=x\nDate=7\n\n[Options]\nBitmap=p\n"));
+}
+
+void tst_IniFile::absentAndEmptyKeys()
+{
+    const IniFile missingFile(storePath());
+    QCOMPARE(missingFile.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("dflt")),
+             QStringLiteral("dflt"));
+    QVERIFY(!QFileInfo::exists(storePath()));
+
+    writeFile(storePath(), "[Entry1]\nDesc=\nTime=   \n");
+    const IniFile store(storePath());
+    QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("dflt")), QString());
+    QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Time"), QStringLiteral("dflt")), QString());
+    QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Date"), QStringLiteral("dflt")),
+             QStringLiteral("dflt"));
+    QCOMPARE(store.ReadString(QStringLiteral("Entry2"), QStringLiteral("Desc"), QStringLiteral("dflt")),
+             QStringLiteral("dflt"));
+}
+
+void tst_IniFile::readInteger_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("decimal") << QByteArray("Run=5") << 5;
+    QTest::newRow("negative") << QByteArray("Run=-25567") << -25567;
+    QTest::newRow("0x prefix") << QByteArray("Run=0x1") << 1;
+    QTest::newRow("dollar prefix") << QByteArray("Run=$1F") << 31;
+    QTest::newRow("blanks around") << QByteArray("Run =  12  ") << 12;
+    QTest::newRow("word gives the default") << QByteArray("Run=abc") << 99;
+    QTest::newRow("trailing letters give the default") << QByteArray("Run=12abc") << 99;
+    QTest::newRow("empty gives the default") << QByteArray("Run=") << 99;
+    QTest::newRow("beyond 32 bits gives the default") << QByteArray("Run=2147483648") << 99;
+    QTest::newRow("smallest 32-bit number") << QByteArray("Run=-2147483648") << -2147483647 - 1;
+    QTest::newRow("absent gives the default") << QByteArray("Cycle=1") << 99;
+}
+
+void tst_IniFile::readInteger()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, expected);
+    writeFile(storePath(), "[Startup]\n" + stored + "\n");
+    QCOMPARE(IniFile(storePath()).ReadInteger(QStringLiteral("Startup"), QStringLiteral("Run"), 99), expected);
+}
+
+void tst_IniFile::readBool_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("defaultValue");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("1 is true") << QByteArray("Run=1") << false << true;
+    QTest::newRow("0 is false") << QByteArray("Run=0") << true << false;
+    QTest::newRow("5 is true") << QByteArray("Run=5") << false << true;
+    QTest::newRow("0x1 is true") << QByteArray("Run=0x1") << false << true;
+    QTest::newRow("$0 is false") << QByteArray("Run=$0") << true << false;
+    QTest::newRow("word gives default false") << QByteArray("Run=abc") << false << false;
+    QTest::newRow("word gives default true") << QByteArray("Run=yes") << true << true;
+    QTest::newRow("absent gives the default") << QByteArray("") << true << true;
+}
+
+void tst_IniFile::readBool()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, defaultValue);
+    QFETCH(bool, expected);
+    writeFile(storePath(), "[Startup]\n" + stored + "\n");
+    QCOMPARE(IniFile(storePath()).ReadBool(QStringLiteral("Startup"), QStringLiteral("Run"), defaultValue), expected);
+}
+
+void tst_IniFile::handWrittenFile()
+{
+    writeFile(storePath(),
+              "\xEF\xBB\xBF"
+              "Orphan=before any section\r\n"
+              "; a comment\r\n"
+              "  [ Entry1 ]  \r\n"
+              "  Desc  =  Summer holiday  \r\n"
+              "Time=\"  10:00 AM \"\r\n"
+              "no equals sign here\r\n"
+              "=value without a key\r\n"
+              "[Entry1\r\n"
+              "Date=45000\r\n"
+              "Desc=second one loses\r\n"
+              "[Options]\r\n"
+              "Bitmap=/tmp/a=b.bmp\r\n");
+    const IniFile store(storePath());
+    QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {}), QStringLiteral("Summer holiday"));
+    QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Time"), {}), QStringLiteral("  10:00 AM "));
+    QCOMPARE(store.ReadInteger(QStringLiteral("Entry1"), QStringLiteral("Date"), 0), 45000);
+    QCOMPARE(store.ReadString(QStringLiteral("Options"), QStringLiteral("Bitmap"), {}), QStringLiteral("/tmp/a=b.bmp"));
+    QCOMPARE(store.ReadString(QString(), QStringLiteral("Orphan"), QStringLiteral("none")), QStringLiteral("none"));
+    QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("no equals sign here"), QStringLiteral("none")),
+             QStringLiteral("none"));
+}
+
+void tst_IniFile::oldWindowsCodePageFile()
+{
+    writeFile(storePath(), "[Entry1]\nDesc=Gr\xFC\xDF" "e\n");
+    QCOMPARE(IniFile(storePath()).ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {}),
+             QStringLiteral("Grüße"));
+}
+
+void tst_IniFile::damagedFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>((i * 7919) % 256);
+    QTest::newRow("binary bytes") << binary;
+    QTest::newRow("NUL bytes inside a value") << QByteArray("[Entry1]\nDesc=a\0b\nDate=3\n", 25);
+    QTest::newRow("huge file of one line") << QByteArray("[Entry1]\nDesc=") + QByteArray(9 * 1024 * 1024, 'x');
+    QTest::newRow("many repeated sections") << QByteArray("[Entry1]\nDate=3\n").repeated(20000);
+    QTest::newRow("unterminated quote and escapes") << QByteArray("[Entry1]\nDesc=\"abc\\\nTime=\"\\x4\"\nDate=3\n");
+}
+
+void tst_IniFile::damagedFile()
+{
+    QFETCH(QByteArray, bytes);
+    writeFile(storePath(), bytes);
+    IniFile store(storePath());
+    store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {});
+    store.ReadInteger(QStringLiteral("Entry1"), QStringLiteral("Date"), 0);
+    // Whatever was readable, the store can be written again and then reads back what was written.
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("fresh"));
+    store.commit();
+    QCOMPARE(IniFile(storePath()).ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {}),
+             QStringLiteral("fresh"));
+}
+
+void tst_IniFile::uncommittedWritesNeverReachTheDisk()
+{
+    {
+        IniFile store(storePath());
+        store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("lost"));
+    }
+    QVERIFY(!QFileInfo::exists(storePath()));
+}
+
+void tst_IniFile::readOnlyFolderRefusesTheWrite()
+{
+    if (geteuid() == 0)
+        QSKIP("The super-user may write into a read-only folder.");
+    writeFile(storePath(), "[Entry1]\nDesc=old\n");
+    QFile::setPermissions(m_sandbox->executableFolder(), QFile::ReadOwner | QFile::ExeOwner);
+
+    IniFile store(storePath());
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("new"));
+    QString message;
+    try {
+        store.commit();
+    } catch (const EIniFileException &error) {
+        message = error.message();
+    }
+    QFile::setPermissions(m_sandbox->executableFolder(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QCOMPARE(message, QStringLiteral("Unable to write to ") + storePath());
+    QCOMPARE(contents(storePath()), QByteArray("[Entry1]\nDesc=old\n"));
+}
+
+void tst_IniFile::missingFolderRefusesTheWrite()
+{
+    const QString path = m_sandbox->executableFolder() + QStringLiteral("/gone/dovr2.ini");
+    IniFile store(path);
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("new"));
+    try {
+        store.commit();
+        QFAIL("commit() reported success");
+    } catch (const EIniFileException &error) {
+        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + path);
+    }
+}
+
+void tst_IniFile::fullDiskLeavesTheOldFileWhole()
+{
+    const QByteArray old = "[Entry1]\nDesc=old\n";
+    writeFile(storePath(), old);
+    IniFile store(storePath());
+    for (int n = 1; n <= 26; ++n)
+        store.WriteString(QStringLiteral("Entry%1").arg(n), QStringLiteral("Desc"), QStringLiteral("a long description"));
+
+    QString message;
+    {
+        const FileSizeLimit fullDisk(64);
+        try {
+            store.commit();
+        } catch (const EIniFileException &error) {
+            message = error.message();
+        }
+    }
+    QCOMPARE(message, QStringLiteral("Unable to write to ") + storePath());
+    QCOMPARE(contents(storePath()), old);
+    QCOMPARE(QDir(m_sandbox->executableFolder()).entryList(QDir::Files), QStringList{QStringLiteral("dovr2.ini")});
+}
+
+void tst_IniFile::leftoverTemporaryFileIsIgnored()
+{
+    // What a write cut off between the temporary file and the rename leaves behind.
+    writeFile(storePath(), "[Entry1]\nDesc=old\n");
+    writeFile(storePath() + QStringLiteral(".Xy12Ab"), "[Entry1]\nDesc=half wri");
+
+    IniFile store(storePath());
+    QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {}), QStringLiteral("old"));
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("new"));
+    store.commit();
+    QCOMPARE(IniFile(storePath()).ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {}),
+             QStringLiteral("new"));
+}
+
+QTEST_GUILESS_MAIN(tst_IniFile)
+#include "tst_inifile.moc"
