@@ -1,8 +1,6 @@
 #pragma once
 
-#include "StrToInt.h" // safeStrToInt lives with the run-time conversions, so the sort can use it too
-
-#include <QString>
-
-// Sounds the exclamation beep, then shows a modal error box with the text and one OK button.
-void errorBox(const QString &text);
+// errorBox and safeStrToInt live with the widgets and the run-time conversions, so that the dialogs
+// and the sort below the main window can use them too.
+#include "ErrorBox.h"
+#include "StrToInt.h"
