@@ -50,7 +50,8 @@ bool holdsAllPixelRows(const QByteArray &data)
         return false;
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     const qint64 rows = height < 0 ? -height : height;
-    return pixelOffset + rowBytes * rows <= data.size();
+    // Divided rather than multiplied, so that a header claiming a giant picture cannot overflow.
+    return pixelOffset <= data.size() && rows <= (data.size() - pixelOffset) / rowBytes;
 }
 
 } // namespace

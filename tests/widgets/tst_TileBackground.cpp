@@ -78,6 +78,9 @@ private Q_SLOTS:
         QByteArray zeroWidth = bitmap;
         zeroWidth.replace(18, 4, QByteArray(4, '\0'));
         QTest::newRow("zero width") << zeroWidth;
+        QByteArray giant = bitmap;
+        giant.replace(18, 8, QByteArray::fromHex("ffffff7fffffff7f")); // width and height 2^31 - 1
+        QTest::newRow("a giant size in the header") << giant;
     }
 
     void refusesWhatIsNotACompleteBitmap()
