@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QStringList>
+#include <QTableWidget>
+
+// A grid of text cells addressed as (column, row). Row 0 is the fixed header row, shown as the
+// horizontal header so that it never scrolls; rows 1 and below are the table's rows. Whole rows are
+// selected, one at a time, and cells are not edited in place. A cell that was never written, and
+// any cell outside the grid, reads as empty text. Instances that are never shown work as plain
+// cell stores.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    explicit StringGrid(QWidget *parent = nullptr);
+
+    int rows() const; // the fixed row 0 included, so never below 1
+    void setRows(int count);
+    int cols() const;
+    void setCols(int count);
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString &text); // ignored outside the grid
+    QStringList rowCells(int row) const;                 // one item per column, in column order
+    void setRowCells(int row, const QStringList &cells); // by position; a missing item clears its cell
+
+    int row() const;        // the selected row, 1 .. rows() - 1
+    void setRow(int row);   // selects it and scrolls it into view; ignored outside 1 .. rows() - 1
+    int topRow() const;     // the first visible row below the fixed one
+    void setTopRow(int row);
+
+    int colWidth(int col) const;
+    void setColWidth(int col, int width); // zero or less gives the column no width
+    void setDefaultRowHeight(int height); // the fixed row's height too
+
+Q_SIGNALS:
+    void mouseReleased(); // any mouse button released over the grid, after the selection moved
+    void doubleClicked(); // a left double click on a cell
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event) const override;
+
+private:
+    bool contains(int col, int row) const;
+    void ensureCurrentRow();
+};
