@@ -9,17 +9,11 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
 // Far beyond any store this program writes; a larger file is read only this far.
 constexpr qint64 maximumFileSize = 8 * 1024 * 1024;
-
-bool sameName(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 bool isControl(QChar c)
 {
@@ -147,7 +141,7 @@ IniFile::IniFile(const QString &filePath)
 void IniFile::load()
 {
     const QString text = readText(m_filePath);
-    Section *current = nullptr;
+    NamedList<QString> *current = nullptr;
     for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
         const QStringView line = rawLine.trimmed();
         if (line.isEmpty() || line.front() == QLatin1Char(';'))
@@ -156,70 +150,28 @@ void IniFile::load()
             qsizetype end = line.indexOf(QLatin1Char(']'));
             if (end < 0)
                 end = line.size();
-            const QString name = line.mid(1, end - 1).trimmed().toString();
-            current = &sectionForWriting(name);
+            current = &m_sections.obtain(line.mid(1, end - 1).trimmed().toString());
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (!current || equals <= 0)
             continue;
         const QString key = line.left(equals).trimmed().toString();
-        if (key.isEmpty() || findEntry(*current, key))
-            continue;
-        current->entries.append({key, decoded(line.mid(equals + 1))});
+        if (!key.isEmpty() && !current->find(key))
+            current->obtain(key) = decoded(line.mid(equals + 1));
     }
-}
-
-const IniFile::Section *IniFile::findSection(const QString &name) const
-{
-    for (const Section &section : m_sections) {
-        if (sameName(section.name, name))
-            return &section;
-    }
-    return nullptr;
-}
-
-IniFile::Section *IniFile::findSection(const QString &name)
-{
-    return const_cast<Section *>(std::as_const(*this).findSection(name));
-}
-
-IniFile::Section &IniFile::sectionForWriting(const QString &name)
-{
-    if (Section *section = findSection(name))
-        return *section;
-    m_sections.append({name, {}});
-    return m_sections.last();
-}
-
-IniFile::Entry *IniFile::findEntry(Section &section, const QString &key)
-{
-    for (Entry &entry : section.entries) {
-        if (sameName(entry.key, key))
-            return &entry;
-    }
-    return nullptr;
 }
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const
 {
-    const Section *found = findSection(section);
-    if (!found)
-        return defaultValue;
-    for (const Entry &entry : found->entries) {
-        if (sameName(entry.key, key))
-            return entry.value;
-    }
-    return defaultValue;
+    const NamedList<QString> *keys = m_sections.find(section);
+    const QString *value = keys ? keys->find(key) : nullptr;
+    return value ? *value : defaultValue;
 }
 
 void IniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    Section &target = sectionForWriting(section);
-    if (Entry *entry = findEntry(target, key))
-        entry->value = value;
-    else
-        target.entries.append({key, value});
+    m_sections.obtain(section).obtain(key) = value;
 }
 
 qint32 IniFile::ReadInteger(const QString &section, const QString &key, qint32 defaultValue) const
@@ -242,21 +194,16 @@ void IniFile::WriteBool(const QString &section, const QString &key, bool value)
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-QByteArray IniFile::serialized() const
+void IniFile::commit()
 {
     QString text;
-    for (const Section &section : m_sections) {
+    for (const auto &section : m_sections.items()) {
         if (!text.isEmpty())
             text += QLatin1Char('\n');
         text += QLatin1Char('[') + section.name + QLatin1String("]\n");
-        for (const Entry &entry : section.entries)
-            text += entry.key + QLatin1Char('=') + encoded(entry.value) + QLatin1Char('\n');
+        for (const auto &entry : section.value.items())
+            text += entry.name + QLatin1Char('=') + encoded(entry.value) + QLatin1Char('\n');
     }
-    return text.toUtf8();
-}
-
-void IniFile::commit()
-{
-    if (!writeFileAtomically(m_filePath, serialized()))
+    if (!writeFileAtomically(m_filePath, text.toUtf8()))
         throw EIniFileException(QStringLiteral("Unable to write to %1").arg(QFileInfo(m_filePath).absoluteFilePath()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "NamedList.h"
+
 #include <QString>
 
 // A private-profile INI file: "[Section]" lines, each followed by "Key=Value" lines, in UTF-8.
@@ -36,22 +37,8 @@ public:
     void commit();
 
 private:
-    struct Entry {
-        QString key;
-        QString value;
-    };
-    struct Section {
-        QString name;
-        QList<Entry> entries;
-    };
-
     void load();
-    Section *findSection(const QString &name);
-    const Section *findSection(const QString &name) const;
-    Section &sectionForWriting(const QString &name);
-    static Entry *findEntry(Section &section, const QString &key);
-    QByteArray serialized() const;
 
     QString m_filePath;
-    QList<Section> m_sections;
+    NamedList<NamedList<QString>> m_sections; // section -> key -> value
 };
