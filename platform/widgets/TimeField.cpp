@@ -62,13 +62,13 @@ QString TimeField::asString() const
 
 void TimeField::setAsString(const QString &text)
 {
-    if (text.length() != maskLength) {
+    // Read through the mask as a whole: a text that does not read leaves the field empty rather than
+    // showing a part of it that looks like a time.
+    m_seconds = secondsOf(text);
+    if (m_seconds)
+        setText(textOf(*m_seconds));
+    else
         clear();
-        m_seconds.reset();
-        return;
-    }
-    setText(text);
-    m_seconds = secondsOf(displayText());
 }
 
 bool TimeField::hasValidTime() const

@@ -24,7 +24,7 @@ public:
 
     QString asString() const;
     // Read through the mask; a text that is not 8 characters long or does not read as a time leaves
-    // the field without a valid time (a text of another length leaves it empty).
+    // the field empty, without a valid time.
     void setAsString(const QString &text);
 
     bool hasValidTime() const;

@@ -1,0 +1,184 @@
+#include "TimeField.h"
+
+#include "DateTime.h"
+#include "LocaleSettings.h"
+#include "TestLocales.h"
+#include "TestSandbox.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(LocaleSettings)
+
+namespace {
+
+LocaleSettings dottedTwentyFourHour()
+{
+    LocaleSettings settings = TestLocales::deDE();
+    settings.timeSeparator = QLatin1Char('.');
+    return settings;
+}
+
+} // namespace
+
+class tst_timefield : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_sandbox = std::make_unique<TestSandbox>(); }
+
+    void cleanup()
+    {
+        m_sandbox.reset();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
+
+    void textOfValue_data()
+    {
+        QTest::addColumn<LocaleSettings>("locale");
+        QTest::addColumn<TDateTime>("value");
+        QTest::addColumn<QString>("text");
+        const TDateTime day = 45366;
+        QTest::newRow("midnight shows as 12 AM") << TestLocales::enUS() << TDateTime(0) << "12:00 AM";
+        QTest::newRow("noon shows as 12 PM") << TestLocales::enUS() << 0.5 << "12:00 PM";
+        QTest::newRow("evening with seconds") << TestLocales::enUS() << EncodeTime(21, 5, 30, 0) << "09:05 PM";
+        QTest::newRow("morning hour gets its leading zero") << TestLocales::enUS() << EncodeTime(9, 5, 0, 0) << "09:05 AM";
+        QTest::newRow("date part is dropped") << TestLocales::enUS() << day + EncodeTime(23, 59, 59, 0) << "11:59 PM";
+        QTest::newRow("24-hour clock leaves the designator places blank") << TestLocales::deDE() << EncodeTime(21, 5, 0, 0) << "21:05   ";
+        QTest::newRow("24-hour midnight") << TestLocales::deDE() << TDateTime(0) << "00:00   ";
+        QTest::newRow("the locale's separator replaces the colon") << dottedTwentyFourHour() << EncodeTime(7, 45, 0, 0) << "07.45   ";
+    }
+
+    void textOfValue()
+    {
+        QFETCH(LocaleSettings, locale);
+        QFETCH(TDateTime, value);
+        QFETCH(QString, text);
+        LocaleSettings::setCurrent(locale);
+        TimeField field;
+        field.setAsDateTime(value);
+        QCOMPARE(field.asString(), text);
+        QCOMPARE(field.asString().length(), 8);
+        QVERIFY(field.hasValidTime());
+    }
+
+    void valueKeepsWholeSecondsOnly_data()
+    {
+        QTest::addColumn<TDateTime>("given");
+        QTest::addColumn<TDateTime>("kept");
+        QTest::newRow("seconds are kept") << EncodeTime(9, 5, 30, 0) << EncodeTime(9, 5, 30, 0);
+        QTest::newRow("milliseconds are dropped") << EncodeTime(9, 5, 30, 400) << EncodeTime(9, 5, 30, 0);
+        QTest::newRow("date is dropped") << 45366 + EncodeTime(18, 0, 1, 0) << EncodeTime(18, 0, 1, 0);
+        QTest::newRow("last second of the day") << EncodeTime(23, 59, 59, 0) << EncodeTime(23, 59, 59, 0);
+    }
+
+    void valueKeepsWholeSecondsOnly()
+    {
+        QFETCH(TDateTime, given);
+        QFETCH(TDateTime, kept);
+        TimeField field;
+        field.setAsDateTime(given);
+        QCOMPARE(field.asDateTime(), kept);
+    }
+
+    void readsTimeText_data()
+    {
+        QTest::addColumn<LocaleSettings>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<TDateTime>("value");
+        const LocaleSettings us = TestLocales::enUS();
+        const LocaleSettings de = TestLocales::deDE();
+        QTest::newRow("evening") << us << "09:05 PM" << true << EncodeTime(21, 5, 0, 0);
+        QTest::newRow("midnight reads as 0") << us << "12:00 AM" << true << TDateTime(0);
+        QTest::newRow("noon") << us << "12:30 PM" << true << EncodeTime(12, 30, 0, 0);
+        QTest::newRow("designator in lower case") << us << "09:05 pm" << true << EncodeTime(21, 5, 0, 0);
+        QTest::newRow("seven characters") << us << "9:05 PM" << false << TDateTime(0);
+        QTest::newRow("nine characters") << us << "09:05 PM " << false << TDateTime(0);
+        QTest::newRow("empty") << us << "" << false << TDateTime(0);
+        QTest::newRow("hour 13 on the 12-hour clock") << us << "13:00 PM" << false << TDateTime(0);
+        QTest::newRow("hour 00 on the 12-hour clock") << us << "00:10 AM" << false << TDateTime(0);
+        QTest::newRow("minute 60") << us << "09:60 AM" << false << TDateTime(0);
+        QTest::newRow("unknown designator") << us << "09:05 XM" << false << TDateTime(0);
+        QTest::newRow("no designator on the 12-hour clock") << us << "09:05   " << false << TDateTime(0);
+        QTest::newRow("24-hour evening") << de << "21:05   " << true << EncodeTime(21, 5, 0, 0);
+        QTest::newRow("24-hour midnight") << de << "00:00   " << true << TDateTime(0);
+        QTest::newRow("hour 24") << de << "24:00   " << false << TDateTime(0);
+        QTest::newRow("designator on the 24-hour clock") << de << "09:05 PM" << false << TDateTime(0);
+    }
+
+    void readsTimeText()
+    {
+        QFETCH(LocaleSettings, locale);
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(TDateTime, value);
+        LocaleSettings::setCurrent(locale);
+        TimeField field;
+        field.setAsDateTime(EncodeTime(3, 33, 33, 0));
+        field.setAsString(text);
+        QCOMPARE(field.hasValidTime(), valid);
+        QCOMPARE(field.asDateTime(), value);
+        QCOMPARE(field.asString(), valid ? text.toUpper() : QStringLiteral("  :     "));
+    }
+
+    void startsWithoutValidTime()
+    {
+        TimeField field;
+        QVERIFY(!field.hasValidTime());
+        QCOMPARE(field.asDateTime(), TDateTime(0));
+        QCOMPARE(field.asString().length(), 8);
+    }
+
+    void typingChangesTheValueAndSignals()
+    {
+        TimeField field;
+        QSignalSpy changes(&field, &TimeField::userChanged);
+        field.setAsDateTime(EncodeTime(21, 5, 30, 0));
+        field.setAsString(QStringLiteral("09:05 PM"));
+        QCOMPARE(changes.count(), 0);
+
+        field.setCursorPosition(0);
+        QTest::keyClicks(&field, QStringLiteral("1030"));
+        QCOMPARE(field.asString(), QStringLiteral("10:30 PM"));
+        QCOMPARE(field.asDateTime(), EncodeTime(22, 30, 0, 0));
+        QVERIFY(changes.count() > 0);
+    }
+
+    void erasedDigitLeavesNoValidTime()
+    {
+        TimeField field;
+        field.setAsDateTime(EncodeTime(21, 5, 0, 0));
+        field.setCursorPosition(2);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QVERIFY(!field.hasValidTime());
+        QCOMPARE(field.asDateTime(), TDateTime(0));
+        QCOMPARE(field.asString().length(), 8);
+    }
+
+    void caretGoesToTheEndOnEntry()
+    {
+        QWidget window;
+        QLineEdit before(&window);
+        TimeField field(&window);
+        field.move(0, 30);
+        field.setAsDateTime(EncodeTime(9, 5, 0, 0));
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before.setFocus();
+        field.setCursorPosition(0);
+        field.setFocus(Qt::TabFocusReason);
+        QCOMPARE(field.cursorPosition(), 8);
+    }
+
+private:
+    std::unique_ptr<TestSandbox> m_sandbox;
+};
+
+QTEST_MAIN(tst_timefield)
+#include "tst_timefield.moc"
