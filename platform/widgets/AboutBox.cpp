@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,14 @@ QLabel *textLabel(const QString &text, QWidget *parent, const char *name)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
+}
+
+// Bold and half as large again as the dialog's font, whether that is given in points or pixels.
+QFont titleFont(QFont font)
+{
+    font.setBold(true);
+    font.setPixelSize(QFontInfo(font).pixelSize() * 3 / 2);
+    return font;
 }
 
 } // namespace
@@ -69,10 +78,7 @@ void AboutBox::execute(QWidget *parent)
     icon->setPixmap(m_icon);
     icon->setAlignment(Qt::AlignTop);
     QLabel *title = textLabel(m_title, heading, "title");
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
-    title->setFont(titleFont);
+    title->setFont(titleFont(title->font()));
     QLabel *notice = textLabel(m_notice, heading, "notice");
 
     auto *headingTexts = new QVBoxLayout;

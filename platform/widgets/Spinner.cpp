@@ -20,6 +20,8 @@ Spinner::Spinner(QWidget *parent)
 {
     resize(sizeHint());
     m_repeatTimer.setSingleShot(true);
+    // A coarse timer may fire 5 % early; the first repeat is meant to wait the full delay.
+    m_repeatTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_repeatTimer, &QTimer::timeout, this, &Spinner::repeatClick);
 }
 

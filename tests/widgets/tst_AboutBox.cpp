@@ -2,6 +2,7 @@
 #include "ModalDriver.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -82,16 +83,29 @@ private Q_SLOTS:
         QVERIFY(answered);
     }
 
-    void widthDefaultsTo300()
+    void opensOverItsParentWithTheDefaultWidth()
     {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         AboutBox box;
+        box.setTitle(QStringLiteral("Dovrel!"));
         int width = 0;
+        QWidget *owner = nullptr;
+        int titlePixels = 0;
+        int textPixels = 0;
         answerNextModal([&](QWidget *dialog) {
             width = dialog->width();
+            owner = dialog->parentWidget();
+            titlePixels = QFontInfo(dialog->findChild<QLabel *>(QStringLiteral("title"))->font()).pixelSize();
+            textPixels = QFontInfo(dialog->font()).pixelSize();
             clickButton(dialog, QStringLiteral("OK"));
         });
-        box.execute(nullptr);
+        box.execute(&window);
         QCOMPARE(width, 300);
+        QCOMPARE(owner, &window);
+        QVERIFY(titlePixels > textPixels);
+        window.hide();
     }
 };
 
