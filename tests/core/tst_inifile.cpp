@@ -298,6 +298,10 @@ void tst_IniFile::damagedFile_data()
     QTest::newRow("NUL bytes inside a value") << QByteArray("[Entry1]\nDesc=a\0b\nDate=3\n", 25);
     QTest::newRow("huge file of one line") << QByteArray("[Entry1]\nDesc=") + QByteArray(9 * 1024 * 1024, 'x');
     QTest::newRow("many repeated sections") << QByteArray("[Entry1]\nDate=3\n").repeated(20000);
+    QByteArray distinct;
+    for (int n = 0; n < 50000; ++n)
+        distinct += "[Entry" + QByteArray::number(n) + "]\nKey" + QByteArray::number(n) + "=3\n";
+    QTest::newRow("many distinct sections") << distinct;
     QTest::newRow("unterminated quote and escapes") << QByteArray("[Entry1]\nDesc=\"abc\\\nTime=\"\\x4\"\nDate=3\n");
 }
 
