@@ -106,39 +106,39 @@ public:
         return rest;
     }
 
-    bool atEnd() const { return m_pos >= m_text.size(); }
-
 private:
     const QString &m_text;
     qsizetype m_pos = 0;
 };
 
-// The order of day, month and year in the short date format, as the letters 'd', 'M' and 'y',
-// and the literal text that ends the format (as in "yy. M. d."), without its blanks.
-struct DateLayout {
-    std::array<QChar, 3> order;
-    QString trailer;
-};
-
-DateLayout dateLayout(const QString &format)
+// The literal text that ends a format (as in "yy. M. d." or "H:mm 'ч'."), without its blanks: the
+// texts the format writes end in it, so reading them back accepts it.
+QString trailingLiteral(const QString &format)
 {
-    DateLayout layout;
+    const QList<PatternToken> tokens = tokenizePattern(format);
+    if (tokens.isEmpty() || !tokens.back().letter.isNull())
+        return QString();
+    return TextScanner(tokens.back().literal).restWithoutBlanks();
+}
+
+// The order of day, month and year in the short date format, as the letters 'd', 'M' and 'y'.
+std::array<QChar, 3> dateOrder(const QString &format)
+{
+    std::array<QChar, 3> order;
     int found = 0;
     const QList<PatternToken> tokens = tokenizePattern(format);
     for (const PatternToken &token : tokens) {
         const QChar letter = token.letter;
         const bool isField = letter == QLatin1Char('d') || letter == QLatin1Char('M') || letter == QLatin1Char('y');
-        if (isField && found < 3 && std::find(layout.order.begin(), layout.order.begin() + found, letter) == layout.order.begin() + found)
-            layout.order[found++] = letter;
+        if (isField && std::find(order.begin(), order.begin() + found, letter) == order.begin() + found)
+            order[found++] = letter;
     }
     // A format that lacks a field still reads all three, the missing ones in month-day-year order.
     for (QChar letter : {QLatin1Char('M'), QLatin1Char('d'), QLatin1Char('y')}) {
-        if (found < 3 && std::find(layout.order.begin(), layout.order.begin() + found, letter) == layout.order.begin() + found)
-            layout.order[found++] = letter;
+        if (std::find(order.begin(), order.begin() + found, letter) == order.begin() + found)
+            order[found++] = letter;
     }
-    if (!tokens.isEmpty() && tokens.back().letter.isNull())
-        layout.trailer = TextScanner(tokens.back().literal).restWithoutBlanks();
-    return layout;
+    return order;
 }
 
 // A year of one or two digits in the hundred years that begin fifty years before this year.
@@ -158,7 +158,7 @@ int windowedYear(int twoDigitYear)
 bool tryStrToDate(const QString &text, TDateTime &result)
 {
     const LocaleSettings &settings = LocaleSettings::current();
-    const DateLayout layout = dateLayout(settings.shortDateFormat);
+    const std::array<QChar, 3> order = dateOrder(settings.shortDateFormat);
     TextScanner scanner(text);
     int day = 0;
     int month = 0;
@@ -169,7 +169,7 @@ bool tryStrToDate(const QString &text, TDateTime &result)
             return false;
         int value = 0;
         int digits = 0;
-        const QChar letter = layout.order[i];
+        const QChar letter = order[i];
         if (!scanner.number(letter == QLatin1Char('y') ? 4 : 2, value, digits))
             return false;
         if (letter == QLatin1Char('d'))
@@ -180,7 +180,7 @@ bool tryStrToDate(const QString &text, TDateTime &result)
             year = digits <= 2 ? windowedYear(value) : value;
     }
     const QString rest = scanner.restWithoutBlanks();
-    if (!rest.isEmpty() && rest != layout.trailer && rest != QString(settings.dateSeparator))
+    if (!rest.isEmpty() && rest != trailingLiteral(settings.shortDateFormat) && rest != QString(settings.dateSeparator))
         return false;
     return TryEncodeDate(year, month, day, result);
 }
@@ -221,8 +221,9 @@ bool tryStrToTime(const QString &text, TDateTime &result)
     }
     if (designator == Designator::None)
         designator = readDesignator(scanner, settings);
-    scanner.skipBlanks();
-    if (!scanner.atEnd())
+    const QString rest = scanner.restWithoutBlanks();
+    if (!rest.isEmpty() && rest != trailingLiteral(settings.shortTimeFormat)
+        && rest != trailingLiteral(settings.longTimeFormat))
         return false;
     if (designator != Designator::None) {
         if (hour > 12)

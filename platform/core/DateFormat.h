@@ -14,18 +14,20 @@ QString FormatDateTime(const QString &pattern, TDateTime value);
 QString DateToStr(TDateTime value);
 QString TimeToStr(TDateTime value);
 
-// Day, month and year in the order of the short date format, separated by the date separator.
+// Day, month and year in the order of the short date format, separated by the date separator;
+// blanks around the fields and the literal text that ends the format are accepted.
 // A year of one or two digits is placed in the hundred years that begin fifty years before the
-// current year. Raises EConvertError "'%s' is not a valid date".
+// current year (by Now()). Raises EConvertError "'%s' is not a valid date".
 TDateTime StrToDate(const QString &text);
 
-// Hour and minute, optional seconds, optional AM/PM designator; reads the 8-character "hh:mm tt"
-// texts of the time field, blanks in the designator places included.
+// Hour and minute, optional seconds, optional AM/PM designator before or after them (the locale's
+// or "AM"/"PM", in any case; 12:00 AM is midnight, 12:00 PM noon); reads the 8-character
+// "hh:mm tt" texts of the time field, blanks in the designator places included.
 // Raises EConvertError "'%s' is not a valid time".
 TDateTime StrToTime(const QString &text);
 
-// "%.0n": rounded to the nearest whole number, no decimals, thousands separated by the locale's
-// thousands separator (1,234,567).
+// "%.0n": rounded to the nearest whole number (halves away from zero), no decimals, thousands
+// separated by the locale's thousands separator (1,234,567; -1,234,568 for -1234567.5).
 QString FormatThousands(long double value);
 
 // One piece of a date or time pattern: a run of one repeated ASCII letter (letter and count), or

@@ -164,6 +164,27 @@ private Q_SLOTS:
         }
     }
 
+    void textsOfQtLocalesReadBack_data()
+    {
+        QTest::addColumn<QString>("name");
+
+        for (const char *name : {"en_US", "de_DE", "C", "ko_KR", "bg_BG", "ar_EG", "hu_HU", "fi_FI"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void textsOfQtLocalesReadBack()
+    {
+        // Separators with blanks, invisible direction marks, trailing text and leading designators.
+        QFETCH(QString, name);
+
+        LocaleSettings::setCurrent(LocaleSettings::fromLocale(QLocale(name)));
+        const TDateTime day = EncodeDate(2024, 3, 5);
+        QCOMPARE(StrToDate(DateToStr(day)), day);
+        const QString shortTime = LocaleSettings::current().shortTimeFormat;
+        QCOMPARE(StrToTime(FormatDateTime(shortTime, moment(2024, 3, 5, 21, 5, 0))), EncodeTime(21, 5, 0, 0));
+        QCOMPARE(StrToTime(FormatDateTime(shortTime, moment(2024, 3, 5, 0, 5, 0))), EncodeTime(0, 5, 0, 0));
+    }
+
     void strToTime_data()
     {
         QTest::addColumn<QString>("locale");
