@@ -11,11 +11,6 @@
 
 namespace {
 
-bool isAsciiLetter(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-}
-
 void appendLiteral(QList<PatternToken> &tokens, const QString &text)
 {
     if (text.isEmpty())
@@ -54,7 +49,7 @@ public:
     bool skipBlanks()
     {
         const qsizetype start = m_pos;
-        while (m_pos < m_text.size() && (m_text[m_pos].isSpace() || m_text[m_pos].category() == QChar::Other_Format))
+        while (m_pos < m_text.size() && isBlankInDateText(m_text[m_pos]))
             ++m_pos;
         return m_pos > start;
     }
@@ -100,7 +95,7 @@ public:
     {
         QString rest;
         for (qsizetype i = m_pos; i < m_text.size(); ++i) {
-            if (!m_text[i].isSpace() && m_text[i].category() != QChar::Other_Format)
+            if (!isBlankInDateText(m_text[i]))
                 rest += m_text[i];
         }
         return rest;
@@ -180,7 +175,7 @@ bool tryStrToDate(const QString &text, TDateTime &result)
             year = digits <= 2 ? windowedYear(value) : value;
     }
     const QString rest = scanner.restWithoutBlanks();
-    if (!rest.isEmpty() && rest != trailingLiteral(settings.shortDateFormat) && rest != QString(settings.dateSeparator))
+    if (!rest.isEmpty() && rest != trailingLiteral(settings.shortDateFormat))
         return false;
     return TryEncodeDate(year, month, day, result);
 }
@@ -237,6 +232,16 @@ bool tryStrToTime(const QString &text, TDateTime &result)
 
 } // namespace
 
+bool isPatternLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool isBlankInDateText(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
+
 QList<PatternToken> tokenizePattern(const QString &pattern)
 {
     QList<PatternToken> tokens;
@@ -264,7 +269,7 @@ QList<PatternToken> tokenizePattern(const QString &pattern)
                 }
             }
             appendLiteral(tokens, quoted);
-        } else if (isAsciiLetter(c)) {
+        } else if (isPatternLetter(c)) {
             int count = 0;
             while (pos < pattern.size() && pattern[pos] == c) {
                 ++count;

@@ -38,3 +38,10 @@ struct PatternToken {
     QString literal;
 };
 QList<PatternToken> tokenizePattern(const QString &pattern);
+
+// The ASCII letters are the pattern's field letters; every other character stands for itself.
+bool isPatternLetter(QChar c);
+
+// Blanks and invisible formatting marks (such as the right-to-left mark of Arabic dates), which
+// the parsers skip around fields, so they never serve as a separator.
+bool isBlankInDateText(QChar c);

@@ -6,17 +6,12 @@
 
 namespace {
 
-bool isLetter(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-}
-
 // Literal text as it must stand in a pattern: quoted when it holds letters or quotes.
 QString patternLiteral(const QString &text)
 {
     bool needsQuotes = false;
     for (QChar c : text)
-        needsQuotes = needsQuotes || isLetter(c) || c == QLatin1Char('\'');
+        needsQuotes = needsQuotes || isPatternLetter(c) || c == QLatin1Char('\'');
     if (!needsQuotes)
         return text;
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
@@ -27,7 +22,7 @@ QChar firstSeparator(const QList<PatternToken> &tokens, QChar fallback)
 {
     for (const PatternToken &token : tokens) {
         for (QChar c : token.literal) {
-            if (!c.isSpace() && c.category() != QChar::Other_Format)
+            if (!isBlankInDateText(c))
                 return c;
         }
     }

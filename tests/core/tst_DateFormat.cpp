@@ -136,6 +136,7 @@ private Q_SLOTS:
         QTest::newRow("missing year") << "en" << "3/15";
         QTest::newRow("wrong separator") << "de" << "15/03/2024";
         QTest::newRow("trailing text") << "en" << "3/15/2024 x";
+        QTest::newRow("trailing separator") << "en" << "3/15/2024/";
         QTest::newRow("year 0") << "de" << "01.01.0000";
         QTest::newRow("five-digit year") << "de" << "01.01.10000";
         QTest::newRow("sign") << "en" << "-3/15/2024";
