@@ -4,6 +4,7 @@
 #include "CentreOnScreen.h"
 #include "Clock.h"
 #include "DateFormat.h"
+#include "FormFont.h"
 #include "LocaleSettings.h"
 #include "TimeField.h"
 
@@ -50,9 +51,7 @@ TfrmTimePopup::TfrmTimePopup(QWidget *owner)
     setWindowTitle(QStringLiteral("Time Entry"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    QFont formFont(QStringLiteral("DejaVu Sans"));
-    formFont.setPixelSize(13);
-    setFont(formFont);
+    setFont(formFont(13));
     setFixedSize(512, 125);
 
     // Created in the form's order: later images lie on top, so both pointers cover the bar.

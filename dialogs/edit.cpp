@@ -4,6 +4,7 @@
 #include "CentreOnScreen.h"
 #include "Clock.h"
 #include "DateField.h"
+#include "FormFont.h"
 #include "ErrorBox.h"
 #include "TimeField.h"
 #include "Timebar.h"
@@ -67,9 +68,7 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     setWindowTitle(QStringLiteral("Add/Edit description, date and time"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    QFont formFont(QStringLiteral("DejaVu Sans"));
-    formFont.setPixelSize(13);
-    setFont(formFont);
+    setFont(formFont(13));
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     black.setColor(QPalette::Text, Qt::black);
@@ -87,17 +86,15 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     Label3 = label(this, QStringLiteral("Time:"), QRect(58, 100, 34, 16));
     Label3->setObjectName(QStringLiteral("Label3"));
 
-    QFont buttonFont = formFont;
-    buttonFont.setPixelSize(11);
     btOK = new QPushButton(QStringLiteral("OK"), this);
     btOK->setObjectName(QStringLiteral("btOK"));
     btOK->setGeometry(184, 328, 75, 25);
-    btOK->setFont(buttonFont);
+    btOK->setFont(formFont(11));
     btOK->setDefault(true);
     btCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btCancel->setObjectName(QStringLiteral("btCancel"));
     btCancel->setGeometry(272, 328, 75, 25);
-    btCancel->setFont(buttonFont);
+    btCancel->setFont(formFont(11));
 
     edName = new QLineEdit(this);
     edName->setObjectName(QStringLiteral("edName"));

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "DateFormat.h"
+#include "FormFont.h"
 #include "LocaleSettings.h"
 
 #include <QCalendarWidget>
@@ -69,9 +70,7 @@ DateField::DateField(QWidget *parent)
     auto *popupLayout = new QVBoxLayout(m_popup);
     popupLayout->setContentsMargins(1, 1, 1, 1);
     popupLayout->addWidget(m_calendar);
-    QFont calendarFont = font();
-    calendarFont.setPixelSize(11);
-    m_calendar->setFont(calendarFont);
+    m_calendar->setFont(formFont(11));
     m_calendar->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     m_calendar->setGridVisible(true);
 
