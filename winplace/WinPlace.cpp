@@ -1,0 +1,136 @@
+#include "WinPlace.h"
+
+#include "Exceptions.h"
+#include "ExecutableLocation.h"
+#include "RegIniFile.h"
+#include "StrToInt.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+enum ShowCommand : qint32 { showNormal = 1, showMinimized = 2, showMaximized = 3 };
+
+constexpr qint32 noPosition = -1;
+constexpr qsizetype maximumRest = 255;
+
+// Stored numbers may be anything; keep what is applied to a window within what Qt's geometry can hold.
+int clampedCoordinate(qint64 value)
+{
+    return static_cast<int>(std::clamp<qint64>(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+} // namespace
+
+TWinPlace::TWinPlace(QWidget *owner)
+    : QObject(owner)
+    , IniFileName(QStringLiteral("Software\\Halvenor Corporation\\"))
+    , Section(ExecutableLocation::fileName())
+    , Identifier(owner->objectName())
+    , Delimiter(QStringLiteral(" "))
+    , m_owner(owner)
+{
+}
+
+qint32 TWinPlace::NextNumber(QString &s, qint32 deflt) const
+{
+    const qsizetype position = Delimiter.isEmpty() ? -1 : s.indexOf(Delimiter);
+    QString token = s;
+    if (position >= 0) {
+        token = s.left(position);
+        s = s.mid(position + Delimiter.size(), maximumRest);
+    }
+    return ValToInt(token).value_or(deflt);
+}
+
+QString TWinPlace::AppendNumber(const QString &s, qint32 n) const
+{
+    return s + QString::number(n) + Delimiter;
+}
+
+QMargins TWinPlace::frameMargins() const
+{
+    const QWindow *window = m_owner->windowHandle();
+    return window ? window->frameMargins() : QMargins();
+}
+
+void TWinPlace::SavePlacement()
+{
+    if (!m_owner->isWindow() || !m_owner->windowHandle())
+        throw EAbort(QStringLiteral("TWinPlace: Unable to retrieve window placement"));
+
+    const Qt::WindowStates state = m_owner->windowState();
+    const qint32 showCommand = state.testFlag(Qt::WindowMinimized) ? showMinimized
+        : state.testFlag(Qt::WindowMaximized)                      ? showMaximized
+                                                                   : showNormal;
+    const QRect outer = m_owner->normalGeometry().marginsAdded(frameMargins());
+
+    RegIniFile registry(IniFileName);
+    QString text;
+    for (const qint32 number : {0, showCommand, noPosition, noPosition, noPosition, noPosition, outer.x(), outer.y(),
+                                outer.x() + outer.width(), outer.y() + outer.height()})
+        text = AppendNumber(text, number);
+    registry.WriteString(Section, Identifier, text);
+}
+
+void TWinPlace::RestorePlacement()
+{
+    RegIniFile registry(IniFileName);
+    QString s = registry.ReadString(Section, Identifier, QString());
+    NextNumber(s, 0); // flags
+    const qint32 showCommand = NextNumber(s, showNormal);
+    for (int position = 0; position < 4; ++position)
+        NextNumber(s, 0); // minimised and maximised positions: the window system's affair
+    const qint32 left = NextNumber(s, 0);
+    const qint32 top = NextNumber(s, 0);
+    const qint32 right = NextNumber(s, 0);
+    const qint32 bottom = NextNumber(s, 0);
+    if (right <= left)
+        return;
+
+    const QRect outer(QPoint(clampedCoordinate(left), clampedCoordinate(top)),
+                      QSize(clampedCoordinate(qint64(right) - left), clampedCoordinate(std::max<qint64>(qint64(bottom) - top, 0))));
+    const Qt::WindowStates others
+        = m_owner->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    m_owner->setWindowState(others);
+
+    const QMargins margins = frameMargins();
+    if (margins.isNull()) {
+        // No frame yet (not created, or not yet framed by the window manager): place the client area
+        // now and fit the rectangle to the frame as soon as the window has one.
+        m_owner->setGeometry(outer);
+        m_pendingOuterRect = outer;
+        m_owner->installEventFilter(this);
+    } else {
+        m_owner->setGeometry(outer.marginsRemoved(margins));
+        m_pendingOuterRect = QRect();
+    }
+
+    if (showCommand == showMinimized)
+        m_owner->setWindowState(others | Qt::WindowMinimized);
+    else if (showCommand == showMaximized)
+        m_owner->setWindowState(others | Qt::WindowMaximized);
+}
+
+bool TWinPlace::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_owner && !m_pendingOuterRect.isNull()
+        && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        // Only a window in its normal state shows its normal rectangle; a minimised or maximised one
+        // gets it when it returns to normal.
+        const QMargins margins = frameMargins();
+        const bool normal = !(m_owner->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (!margins.isNull() && normal) {
+            const QRect outer = m_pendingOuterRect;
+            m_pendingOuterRect = QRect();
+            m_owner->removeEventFilter(this);
+            m_owner->setGeometry(outer.marginsRemoved(margins));
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
