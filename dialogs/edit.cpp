@@ -135,8 +135,10 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     connect(edName, &QLineEdit::textEdited, this, [this] { Application::guard([this] { keepDescriptionOnOneLine(); }); });
     // The field trims its blanks when it is left.
     connect(edName, &QLineEdit::editingFinished, this, [this] {
-        if (edName->text() != edName->text().trimmed())
-            edName->setText(edName->text().trimmed());
+        Application::guard([this] {
+            if (edName->text() != edName->text().trimmed())
+                edName->setText(edName->text().trimmed());
+        });
     });
     connect(btOK, &QPushButton::clicked, this, [this] { Application::guard([this] { btOKClick(); }); });
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
