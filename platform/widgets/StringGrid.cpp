@@ -117,9 +117,6 @@ int StringGrid::topRow() const
 
 void StringGrid::setTopRow(int row)
 {
-    // The scroll range is brought up to date first, or a grid that was filled but has not been laid
-    // out yet would clamp the value to 0.
-    executeDelayedItemsLayout();
     verticalScrollBar()->setValue(row - 1);
 }
 

@@ -24,10 +24,12 @@ public:
     QStringList rowCells(int row) const;                 // one item per column, in column order
     void setRowCells(int row, const QStringList &cells); // by position; a missing item clears its cell
 
+    // Scrolling follows the grid's size, so the two setters scroll only a grid that is shown or
+    // being shown (from its window's show handler on).
     int row() const;        // the selected row, 1 .. rows() - 1
     void setRow(int row);   // selects it and scrolls it into view; ignored outside 1 .. rows() - 1
     int topRow() const;     // the first visible row below the fixed one
-    void setTopRow(int row);
+    void setTopRow(int row); // held within the rows that can come first
 
     int colWidth(int col) const;
     void setColWidth(int col, int width); // zero or less gives the column no width

@@ -1,0 +1,235 @@
+#include "StringGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// A shown grid shaped like the event list, about five rows high, every row's first cell naming it.
+std::unique_ptr<StringGrid> shownGrid()
+{
+    auto grid = std::make_unique<StringGrid>();
+    grid->setRows(26);
+    grid->setCols(5);
+    grid->setDefaultRowHeight(19);
+    for (int r = 1; r < 26; ++r)
+        grid->setCell(0, r, QStringLiteral("row %1").arg(r));
+    grid->resize(300, 19 * 6 + 2 * grid->frameWidth());
+    grid->show();
+    if (!QTest::qWaitForWindowExposed(grid.get()))
+        return nullptr;
+    return grid;
+}
+
+QPoint centreOfRow(const StringGrid &grid, int row)
+{
+    return grid.visualRect(grid.model()->index(row - 1, 0)).center();
+}
+
+} // namespace
+
+class tst_stringgrid : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className()));
+    }
+
+    void cellsOutsideTheGridReadEmptyAndIgnoreWrites_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::newRow("row past the last") << 0 << 26;
+        QTest::newRow("negative row") << 0 << -1;
+        QTest::newRow("column past the last") << 5 << 1;
+        QTest::newRow("negative column") << -1 << 0;
+    }
+
+    void cellsOutsideTheGridReadEmptyAndIgnoreWrites()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        StringGrid grid;
+        grid.setRows(26);
+        grid.setCols(5);
+
+        grid.setCell(col, row, QStringLiteral("lost"));
+
+        QCOMPARE(grid.cell(col, row), QString());
+        QCOMPARE(grid.rows(), 26);
+        QCOMPARE(grid.cols(), 5);
+        QCOMPARE(grid.rowCells(row), QStringList(5, QString()));
+    }
+
+    void rowZeroIsTheHeader()
+    {
+        StringGrid grid;
+        grid.setRows(26);
+        grid.setCols(5);
+
+        grid.setCell(1, 0, QStringLiteral("Date"));
+
+        QCOMPARE(grid.cell(1, 0), QStringLiteral("Date"));
+        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Date"));
+        // A header cell never written is blank, not a column number.
+        QCOMPARE(grid.model()->headerData(2, Qt::Horizontal).toString(), QString());
+        QCOMPARE(grid.cell(1, 1), QString());
+    }
+
+    void settingARowByPositionClearsTheRest()
+    {
+        StringGrid grid;
+        grid.setRows(3);
+        grid.setCols(4);
+        grid.setRowCells(2, {"a", "b", "c", "d"});
+
+        grid.setRowCells(2, {"x", "y"});
+
+        QCOMPARE(grid.rowCells(2), (QStringList{"x", "y", "", ""}));
+        QCOMPARE(grid.rowCells(1), QStringList(4, QString()));
+    }
+
+    void selectionNeverLeavesTheTableRows()
+    {
+        StringGrid grid;
+        grid.setRows(26);
+        grid.setCols(5);
+        QCOMPARE(grid.row(), 1);
+
+        grid.setRow(25);
+        QCOMPARE(grid.row(), 25);
+        for (int outside : {0, -1, 26}) {
+            grid.setRow(outside);
+            QCOMPARE(grid.row(), 25);
+        }
+    }
+
+    void selectingARowScrollsItIntoView()
+    {
+        const auto grid = shownGrid();
+        QVERIFY(grid);
+        QCOMPARE(grid->topRow(), 1);
+
+        grid->setRow(20);
+
+        QVERIFY2(grid->topRow() > 1 && grid->topRow() <= 20, qPrintable(QString::number(grid->topRow())));
+        QVERIFY(grid->visualRect(grid->model()->index(19, 0)).bottom() <= grid->viewport()->height());
+        grid->hide();
+    }
+
+    void topRowIsTheFirstVisibleRow()
+    {
+        // Set right after show(), before any event was processed, as a window's show handler does.
+        const auto grid = std::make_unique<StringGrid>();
+        grid->setRows(26);
+        grid->setCols(5);
+        grid->setDefaultRowHeight(19);
+        grid->resize(300, 19 * 6 + 2 * grid->frameWidth());
+        grid->show();
+
+        grid->setTopRow(10);
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+
+        QCOMPARE(grid->topRow(), 10);
+        QCOMPARE(grid->rowAt(1) + 1, 10);
+        QCOMPARE(grid->row(), 1);
+        grid->hide();
+    }
+
+    void leftPressSelectsAndReleaseReportsIt()
+    {
+        const auto grid = shownGrid();
+        QVERIFY(grid);
+        int rowAtRelease = 0;
+        connect(grid.get(), &StringGrid::mouseReleased, this, [&] { rowAtRelease = grid->row(); });
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centreOfRow(*grid, 4));
+
+        QCOMPARE(grid->row(), 4);
+        QCOMPARE(rowAtRelease, 4);
+        grid->hide();
+    }
+
+    void otherClicksLeaveTheSelection_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("row");
+        QTest::newRow("right button on another row") << Qt::RightButton << Qt::KeyboardModifiers() << 5;
+        QTest::newRow("middle button on another row") << Qt::MiddleButton << Qt::KeyboardModifiers() << 5;
+        QTest::newRow("ctrl-click on the selected row") << Qt::LeftButton
+                                                        << Qt::KeyboardModifiers(Qt::ControlModifier) << 3;
+    }
+
+    void otherClicksLeaveTheSelection()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, row);
+        const auto grid = shownGrid();
+        QVERIFY(grid);
+        grid->setRow(3);
+        QSignalSpy released(grid.get(), &StringGrid::mouseReleased);
+
+        QTest::mouseClick(grid->viewport(), button, modifiers, centreOfRow(*grid, row));
+
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(grid->row(), 3);
+        QCOMPARE(grid->selectionModel()->selectedRows(), QModelIndexList{grid->model()->index(2, 0)});
+        grid->hide();
+    }
+
+    void headerClickSelectsNothing()
+    {
+        const auto grid = shownGrid();
+        QVERIFY(grid);
+        grid->setRow(3);
+        QHeaderView *header = grid->horizontalHeader();
+
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 5, 5));
+
+        QCOMPARE(grid->row(), 3);
+        QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+        grid->hide();
+    }
+
+    void doubleClickOnACell()
+    {
+        const auto grid = shownGrid();
+        QVERIFY(grid);
+        QSignalSpy doubleClicks(grid.get(), &StringGrid::doubleClicked);
+
+        // A double click reaches the widget as a click followed by the double-click event.
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centreOfRow(*grid, 2));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centreOfRow(*grid, 2));
+
+        QCOMPARE(doubleClicks.count(), 1);
+        QCOMPARE(grid->row(), 2);
+        grid->hide();
+    }
+
+    void rowHeightAndWidths()
+    {
+        const auto grid = shownGrid();
+        QVERIFY(grid);
+        QCOMPARE(grid->rowHeight(0), 19);
+        QCOMPARE(grid->horizontalHeader()->height(), 19);
+
+        grid->setColWidth(0, 180);
+        grid->setColWidth(4, -50);
+
+        QCOMPARE(grid->colWidth(0), 180);
+        QCOMPARE(grid->colWidth(4), 0);
+        grid->hide();
+    }
+};
+
+QTEST_MAIN(tst_stringgrid)
+#include "tst_stringgrid.moc"
