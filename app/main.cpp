@@ -1,0 +1,202 @@
+// The main window's start-up, layout and shut-down.
+
+#include "main.h"
+
+#include "Application.h"
+#include "Clock.h"
+#include "DateFormat.h"
+#include "MenuButton.h"
+#include "Spinner.h"
+#include "Splitter.h"
+#include "StatusBar.h"
+#include "StringGrid.h"
+#include "TileBackground.h"
+#include "RaisedLabel.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+
+qint32 ticksSinceReset = 0;
+qint32 statusHold = 0;
+bool inDoAll = false;
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    createControls();
+    connectHandlers();
+    Application::guard([this] { FormCreate(); });
+}
+
+TfrmMain::~TfrmMain()
+{
+    Application::guard([this] { FormDestroy(); });
+}
+
+QList<int> TfrmMain::columnWidths(int pixelsPerInch, int outerWidth)
+{
+    const int p = pixelsPerInch;
+    QList<int> widths = {p * 180 / 96, p * 68 / 96, p * 68 / 96, p * 40 / 96};
+    widths.append(p * outerWidth / 96 - widths[0] - widths[1] - widths[2] - widths[3] - p * 35 / 96);
+    return widths;
+}
+
+qint32 TfrmMain::minimumTrackWidth(int pixelsPerInch, int deleteButtonRight, int screenWidth)
+{
+    const qint32 width = pixelsPerInch * (deleteButtonRight + 15) / 96;
+    return width > screenWidth ? screenWidth - 10 : width;
+}
+
+void TfrmMain::FormCreate()
+{
+    fix2000();
+    ConvertOldDovrIniFile();
+    // TODO placement probe
+    setWindowTitle(QStringLiteral("Dovrel! by Halvenor Corporation"));
+    minTrackWidth = minimumTrackWidth(pixelsPerInch(), btDelete->x() + btDelete->width(),
+                                      screen()->geometry().width());
+    applyMinimumTrackWidth();
+
+    QPalette hintPalette = QToolTip::palette();
+    hintPalette.setColor(QPalette::ToolTipBase, QColor(0, 255, 255));
+    hintPalette.setColor(QPalette::ToolTipText, Qt::black);
+    QToolTip::setPalette(hintPalette);
+
+    for (RaisedLabel *label : {lblAll, lblAll2, lblAll3, lblWeekend, lblDays, lblHour, lblMin, lblSecs,
+                               lblSecs2, lblSecs3, lblName})
+        label->setCaption(QString());
+}
+
+void TfrmMain::applyMinimumTrackWidth()
+{
+    // The minimum outer width is one border and one frame more than minTrackWidth; the window's
+    // minimum width counts its client area, so both frame sides come off again.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    setMinimumWidth(std::max(0, minTrackWidth - frame.right()));
+}
+
+void TfrmMain::FormShow()
+{
+    ticksSinceReset = 0;
+    // TODO RestorePlacement
+    readGrid();
+    const QStringList headers = {QStringLiteral("Description"), QStringLiteral("Date"),
+                                 QStringLiteral("Time"), QStringLiteral("Day"), QStringLiteral("When")};
+    for (int col = 0; col < headers.size(); ++col)
+        grid->setCell(col, 0, headers[col]);
+    StatusBar1->setText(statusLine());
+    doDateDiff();
+    Timer1->start();
+    statusHold = 0;
+}
+
+int TfrmMain::pixelsPerInch() const
+{
+    return logicalDpiX();
+}
+
+int TfrmMain::outerWidth() const
+{
+    return frameGeometry().width();
+}
+
+void TfrmMain::redrawColumnWidth()
+{
+    const QList<int> widths = columnWidths(pixelsPerInch(), outerWidth());
+    for (int col = 0; col < widths.size(); ++col)
+        grid->setColWidth(col, widths[col]);
+}
+
+void TfrmMain::FormResize()
+{
+    const bool timerWasOn = Timer1->isActive();
+    if (timerWasOn)
+        Timer1->stop();
+    scroll->move(Split->width() - scroll->width() - 5, scroll->y());
+    redrawColumnWidth();
+    const int width = outerWidth();
+    btClose->move(width - btClose->width() - 20, btClose->y());
+    btAbout->move(btClose->x() - btAbout->width() - 3, btAbout->y());
+    btCopy->move(btAbout->x() - btCopy->width() - 3, btCopy->y());
+    btOptions->move(btCopy->x() - btOptions->width() - 3, btOptions->y());
+    if (timerWasOn)
+        Timer1->start(); // a fresh second, so resizing does not bring ticks faster than one a second
+}
+
+void TfrmMain::Panel1Resize()
+{
+    redrawColumnWidth();
+}
+
+void TfrmMain::FormClose()
+{
+    writeGrid();
+}
+
+void TfrmMain::FormDestroy()
+{
+    // TODO SavePlacement
+}
+
+void TfrmMain::btCloseClick()
+{
+    close();
+}
+
+int TfrmMain::findFirstBlankRow() const
+{
+    for (int row = 1; row < grid->rows(); ++row) {
+        if (grid->cell(0, row).isEmpty())
+            return row;
+    }
+    return -1;
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (formShown)
+        return;
+    formShown = true;
+    // The designed size is the outer one, frame included, as far as the frame is known by now.
+    const QMargins frame = windowHandle()->frameMargins();
+    resize(576 - frame.left() - frame.right(), 426 - frame.top() - frame.bottom());
+    Application::guard([this] { FormShow(); });
+    if (centreWhenShown) {
+        const QRect screenArea = screen()->availableGeometry();
+        QRect frame = frameGeometry();
+        frame.moveCenter(screenArea.center());
+        move(frame.topLeft());
+    }
+}
+
+void TfrmMain::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Application::guard([this] { FormResize(); });
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    // A store that cannot be written keeps the window open, so the events are not lost.
+    try {
+        FormClose();
+        event->accept();
+    } catch (...) {
+        event->ignore();
+        Application::reportException(std::current_exception());
+    }
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Panel1 && event->type() == QEvent::Resize)
+        Application::guard([this] { Panel1Resize(); });
+    return QWidget::eventFilter(watched, event);
+}

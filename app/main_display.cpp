@@ -1,0 +1,168 @@
+// The live display: the one-second refresh, the figures of the selected event and the Day and
+// When columns of every event.
+
+#include "main.h"
+
+#include "Clock.h"
+#include "DateFormat.h"
+#include "Exceptions.h"
+#include "RaisedLabel.h"
+#include "StatusBar.h"
+#include "StringGrid.h"
+#include "util.h"
+
+#include <QAction>
+#include <QTimer>
+
+namespace {
+
+// Suspends the drawing of a window for the lifetime of the object, on every way out.
+class DrawingLock {
+public:
+    explicit DrawingLock(QWidget *window)
+        : m_window(window)
+    {
+        m_window->setUpdatesEnabled(false);
+    }
+    ~DrawingLock() { m_window->setUpdatesEnabled(true); }
+    DrawingLock(const DrawingLock &) = delete;
+    DrawingLock &operator=(const DrawingLock &) = delete;
+
+private:
+    QWidget *m_window;
+};
+
+// "%.0n <word>%s": a total with its plural word.
+QString totalText(double total, const QString &word)
+{
+    return FormatThousands(total) + QLatin1Char(' ') + word + TfrmMain::dplural(total);
+}
+
+} // namespace
+
+QString TfrmMain::statusLine() const
+{
+    return QStringLiteral("It is now %1 %2 at %3")
+        .arg(FormatDateTime(QStringLiteral("dddd"), Now()), DateToStr(Now()), TimeToStr(Now()));
+}
+
+void TfrmMain::Timer1Timer()
+{
+    DrawingLock lock(this);
+    ++ticksSinceReset;
+    if (Cyclethroughevents1->isChecked() && ticksSinceReset % 3 == 0) {
+        const int next = grid->row() + 1;
+        if (next > grid->rows() - 1 || grid->cell(0, next).isEmpty())
+            grid->setRow(1);
+        else
+            grid->setRow(next);
+    }
+    if (statusHold > 0) {
+        --statusHold;
+    } else {
+        StatusBar1->setBold(false);
+        StatusBar1->setText(statusLine());
+    }
+    doDateDiff();
+}
+
+void TfrmMain::doDateDiff()
+{
+    const int row = grid->row();
+    if (grid->cell(0, row).isEmpty())
+        return;
+
+    TDateTime event = 0;
+    try {
+        event = StrToDate(grid->cell(1, row));
+    } catch (const EConvertError &) {
+        Timer1->stop();
+        errorBox(QStringLiteral("Invalid date"));
+    }
+    try {
+        event += StrToTime(grid->cell(2, row));
+    } catch (const EConvertError &) {
+        Timer1->stop();
+        errorBox(QStringLiteral("Invalid time"));
+    }
+
+    TDateDiffRec rec;
+    computedatediff(rec, Now(), event);
+
+    QString secondsNumber;
+    QString secondsWord;
+    lblName->setCaption(grid->cell(0, row));
+    lblAll->setCaption(ymdhms(rec, false, secondsNumber, secondsWord, true));
+    lblAll2->setCaption(secondsNumber);
+    lblAll3->setCaption(secondsWord);
+    lblWeekend->setCaption(totalText(rec.weekends, QStringLiteral("weekend")));
+    lblDays->setCaption(totalText(rec.totalDays, QStringLiteral("day")));
+    // The waking hours are two thirds of the hours, printed rounded but not truncated first.
+    const long double wakingHours = static_cast<long double>(rec.totalHours) * 2 / 3;
+    lblHour->setCaption(QStringLiteral("%1 (%2 waking hour%3)")
+                            .arg(totalText(rec.totalHours, QStringLiteral("hour")), FormatThousands(wakingHours),
+                                 dplural(static_cast<double>(wakingHours))));
+    lblMin->setCaption(totalText(rec.totalMinutes, QStringLiteral("minute")));
+
+    lblAll2->move(lblAll->x() + lblAll->width() + 1, lblAll2->y());
+    lblAll3->move(lblAll2->x() + lblAll2->width() + 3, lblAll3->y());
+
+    // The seconds total is split by characters: its last one stands apart, so that the changing
+    // digit does not shift the rest.
+    const QString seconds = FormatThousands(rec.totalSeconds);
+    lblSecs->setCaption(seconds.left(seconds.size() - 1));
+    lblSecs2->setCaption(seconds.right(1));
+    lblSecs3->setCaption(QStringLiteral("second") + dplural(rec.totalSeconds));
+
+    lblSecs2->move(lblSecs->x() + lblSecs->width(), lblSecs2->y());
+    lblSecs3->move(lblSecs2->x() + lblSecs2->width() + 3, lblSecs3->y());
+
+    doAll();
+}
+
+void TfrmMain::doAll()
+{
+    if (inDoAll)
+        return;
+    inDoAll = true;
+    for (int row = 1; row < grid->rows() && !grid->cell(0, row).isEmpty(); ++row) {
+        // A row whose date or time does not read (a hand-edited store) keeps its old texts; the
+        // rows below it are still refreshed, and nothing is reported on every tick.
+        TDateTime event = 0;
+        try {
+            event = StrToDate(grid->cell(1, row)) + StrToTime(grid->cell(2, row));
+        } catch (const EConvertError &) {
+            continue;
+        }
+        TDateDiffRec rec;
+        computedatediff(rec, Now(), event);
+        QString secondsNumber;
+        QString secondsWord;
+        grid->setCell(3, row, FormatDateTime(QStringLiteral("ddd"), event));
+        grid->setCell(4, row, ymdhms(rec, true, secondsNumber, secondsWord, false));
+    }
+    inDoAll = false;
+}
+
+void TfrmMain::scrollClick(int state)
+{
+    int lastEventRow = findFirstBlankRow() - 1;
+    if (lastEventRow < 0)
+        lastEventRow = grid->rows() - 1;
+    if (state == 2 && grid->row() > 1)
+        grid->setRow(grid->row() - 1);
+    else if (state == 3 && grid->row() < lastEventRow)
+        grid->setRow(grid->row() + 1);
+    doDateDiff();
+}
+
+void TfrmMain::gridMouseUp()
+{
+    doDateDiff();
+}
+
+void TfrmMain::Cyclethroughevents1Click()
+{
+    Cyclethroughevents1->setChecked(!Cyclethroughevents1->isChecked());
+    ticksSinceReset = 0;
+}

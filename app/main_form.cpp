@@ -1,0 +1,262 @@
+// The main window's form: every component with its place, size, font, hint and tab order, and the
+// bindings of its events to the handlers.
+
+#include "main.h"
+
+#include "AboutBox.h"
+#include "Application.h"
+#include "FormMagnet.h"
+#include "MenuButton.h"
+#include "RaisedLabel.h"
+#include "Spinner.h"
+#include "Splitter.h"
+#include "StatusBar.h"
+#include "StringGrid.h"
+#include "TileBackground.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString clipboardHint = QStringLiteral("Click anywhere to send to the clipboard");
+
+QFont figureFont(int pixelHeight)
+{
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(pixelHeight);
+    font.setBold(true);
+    return font;
+}
+
+RaisedLabel *makeFigureLabel(QWidget *parent, const char *name, int left, int top, int pixelHeight,
+                             bool withHint)
+{
+    auto *label = new RaisedLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(figureFont(pixelHeight));
+    label->move(left, top);
+    if (withHint)
+        label->setToolTip(clipboardHint);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QString &hint,
+                        int left, int width)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(left, 8, width, 25);
+    button->setToolTip(hint);
+    return button;
+}
+
+QAction *makeMenuItem(QMenu *menu, const char *name, const QString &caption, bool checkable)
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setCheckable(checkable);
+    return item;
+}
+
+} // namespace
+
+void TfrmMain::createControls()
+{
+    // Liberation Sans has the metrics of the narrow sans serif the columns were measured with.
+    QFont formFont(QStringLiteral("Liberation Sans"));
+    formFont.setPixelSize(11);
+    setFont(formFont);
+    resize(576, 426);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/dovrel.png")));
+
+    auto *clientLayout = new QVBoxLayout(this);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+
+    Split = new Splitter(this);
+    Split->setObjectName(QStringLiteral("Split"));
+    Split->setPosition(200);
+    clientLayout->addWidget(Split, 1);
+
+    // Upper section: the figures over the tiled background.
+    EsTile1 = new TileBackground;
+    EsTile1->setObjectName(QStringLiteral("EsTile1"));
+    EsTile1->setToolTip(clipboardHint);
+    EsTile1->setBitmap(QPixmap(QStringLiteral(":/backgrounds/initial.bmp")));
+    Split->addWidget(EsTile1);
+
+    lblName = makeFigureLabel(EsTile1, "lblName", 5, 2, 29, true);
+    lblName->setTextColor(QColor(0, 0, 128));
+    lblAll = makeFigureLabel(EsTile1, "lblAll", 30, 37, 21, true);
+    lblAll2 = makeFigureLabel(EsTile1, "lblAll2", 110, 37, 21, false);
+    lblAll3 = makeFigureLabel(EsTile1, "lblAll3", 174, 37, 21, false);
+    lblWeekend = makeFigureLabel(EsTile1, "lblWeekend", 30, 64, 21, true);
+    lblDays = makeFigureLabel(EsTile1, "lblDays", 30, 91, 21, true);
+    lblHour = makeFigureLabel(EsTile1, "lblHour", 30, 119, 21, true);
+    lblMin = makeFigureLabel(EsTile1, "lblMin", 30, 146, 21, true);
+    lblSecs = makeFigureLabel(EsTile1, "lblSecs", 30, 173, 21, true);
+    lblSecs2 = makeFigureLabel(EsTile1, "lblSecs2", 118, 173, 21, false);
+    lblSecs3 = makeFigureLabel(EsTile1, "lblSecs3", 198, 173, 21, false);
+
+    Image1 = new QLabel(EsTile1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/backgrounds/second.bmp")));
+    Image1->hide();
+
+    scroll = new Spinner(EsTile1);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setGeometry(0, 0, 15, 25);
+    scroll->setToolTip(QStringLiteral("Scroll to next/previous item"));
+
+    Memo1 = new QPlainTextEdit(EsTile1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->hide();
+
+    // Lower section: the list and the button bar.
+    auto *lowerSection = new QWidget;
+    auto *lowerLayout = new QVBoxLayout(lowerSection);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->setSpacing(0);
+    Split->addWidget(lowerSection);
+
+    grid = new StringGrid;
+    grid->setObjectName(QStringLiteral("grid"));
+    grid->setRows(26);
+    grid->setCols(5);
+    grid->setDefaultRowHeight(19);
+    grid->setToolTip(QStringLiteral("Add up to 25 items.  Double click to edit."));
+    lowerLayout->addWidget(grid, 1);
+
+    Panel1 = new QWidget;
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(41);
+    lowerLayout->addWidget(Panel1);
+
+    btAdd = makeButton(Panel1, "btAdd", QStringLiteral("&Add"), QStringLiteral("Add new item"), 8, 58);
+    btEdit = makeButton(Panel1, "btEdit", QStringLiteral("&Edit"), QStringLiteral("Edit current item"), 70, 58);
+    btDelete = makeButton(Panel1, "btDelete", QStringLiteral("&Delete"), QStringLiteral("Delete current item"), 132, 58);
+    btCopy = makeButton(Panel1, "btCopy", QStringLiteral("Copy"), QStringLiteral("Copy to clipboard"), 0, 61);
+    btAbout = makeButton(Panel1, "btAbout", QStringLiteral("A&bout"), QString(), 0, 61);
+    btClose = makeButton(Panel1, "btClose", QStringLiteral("E&xit"), QString(), 0, 61);
+    btOptions = new MenuButton(Panel1);
+    btOptions->setObjectName(QStringLiteral("btOptions"));
+    btOptions->setText(QStringLiteral("Options"));
+    btOptions->setGeometry(0, 8, 61, 25);
+    // The platform's fonts for item views, buttons and menus would override the inherited one.
+    for (QWidget *control : std::initializer_list<QWidget *>{grid, btAdd, btEdit, btDelete, btCopy, btAbout,
+                                                             btClose, btOptions})
+        control->setFont(formFont);
+    setTabOrder(btAdd, btEdit);
+    setTabOrder(btEdit, btDelete);
+    setTabOrder(btDelete, btCopy);
+    setTabOrder(btCopy, btAbout);
+    setTabOrder(btAbout, btClose);
+    setTabOrder(btClose, btOptions);
+
+    StatusBar1 = new StatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFont(formFont);
+    clientLayout->addWidget(StatusBar1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Add1 = makeMenuItem(PopupMenu1, "Add1", QStringLiteral("Add"), false);
+    Edit1 = makeMenuItem(PopupMenu1, "Edit1", QStringLiteral("Edit"), false);
+    Delete1 = makeMenuItem(PopupMenu1, "Delete1", QStringLiteral("Delete"), false);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Stayontop1 = makeMenuItem(PopupMenu2, "Stayontop1", QStringLiteral("Stay on top"), true);
+    Stayontop1->setChecked(true);
+    Cyclethroughevents1 = makeMenuItem(PopupMenu2, "Cyclethroughevents1", QStringLiteral("Cycle through events"), true);
+    Runonreboot1 = makeMenuItem(PopupMenu2, "Runonreboot1", QStringLiteral("Run on re-boot?"), true);
+    N1 = PopupMenu2->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Loaddifferentbackgroundbitmap1 = makeMenuItem(PopupMenu2, "Loaddifferentbackgroundbitmap1",
+                                                  QStringLiteral("Load different background bitmap"), false);
+    PopupMenu1->setFont(formFont);
+    PopupMenu2->setFont(formFont);
+    btOptions->setDropDownMenu(PopupMenu2);
+
+    acFormMagnet1 = new FormMagnet(this);
+    acFormMagnet1->setObjectName(QStringLiteral("acFormMagnet1"));
+    acFormMagnet1->setGlue(true);
+    acFormMagnet1->setFormDragable(true);
+
+    acQuickAboutBox1 = new AboutBox(this);
+    acQuickAboutBox1->setObjectName(QStringLiteral("acQuickAboutBox1"));
+    acQuickAboutBox1->setTitle(QStringLiteral("Dovrel!"));
+    acQuickAboutBox1->setWidth(300);
+    acQuickAboutBox1->setIcon(QPixmap(QStringLiteral(":/icons/dovrel.png")));
+    acQuickAboutBox1->setNotice(QStringLiteral("Copyright \u00A9 2026 Halvenor Corporation"));
+    acQuickAboutBox1->setDescription(
+        QStringLiteral("Counts the time left until your events, or the time gone since them, "
+                       "to the second."));
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setNameFilters({QStringLiteral("Bitmap files (*.bmp)"), QStringLiteral("All files (*)")});
+    OpenDialog1->setDefaultSuffix(QStringLiteral("bmp"));
+}
+
+void TfrmMain::connectHandlers()
+{
+    // Each handler runs inside the application's guard, so an error ends in its error box.
+    const auto bind = [this](auto *sender, auto signal, void (TfrmMain::*handler)()) {
+        connect(sender, signal, this, [this, handler] { Application::guard([&] { (this->*handler)(); }); });
+    };
+
+    bind(btClose, &QPushButton::clicked, &TfrmMain::btCloseClick);
+    bind(btAdd, &QPushButton::clicked, &TfrmMain::btAddClick);
+    bind(Add1, &QAction::triggered, &TfrmMain::btAddClick);
+    bind(btEdit, &QPushButton::clicked, &TfrmMain::btEditClick);
+    bind(Edit1, &QAction::triggered, &TfrmMain::btEditClick);
+    bind(grid, &StringGrid::doubleClicked, &TfrmMain::btEditClick);
+    bind(btDelete, &QPushButton::clicked, &TfrmMain::btDeleteClick);
+    bind(Delete1, &QAction::triggered, &TfrmMain::btDeleteClick);
+    bind(Timer1, &QTimer::timeout, &TfrmMain::Timer1Timer);
+    bind(grid, &StringGrid::mouseReleased, &TfrmMain::gridMouseUp);
+    bind(EsTile1, &TileBackground::clicked, &TfrmMain::EsTile1Click);
+    for (RaisedLabel *label : {lblName, lblAll, lblAll2, lblWeekend, lblDays, lblHour, lblMin, lblSecs})
+        bind(label, &RaisedLabel::clicked, &TfrmMain::EsTile1Click);
+    bind(btCopy, &QPushButton::clicked, &TfrmMain::EsTile1Click);
+    // The handlers of the three option items turn their own check marks, so the mark that the menu
+    // has already turned is put back first.
+    const auto bindOption = [this](QAction *item, void (TfrmMain::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, item, handler] {
+            item->setChecked(!item->isChecked());
+            Application::guard([&] { (this->*handler)(); });
+        });
+    };
+    bindOption(Stayontop1, &TfrmMain::Stayontop1Click);
+    bindOption(Cyclethroughevents1, &TfrmMain::Cyclethroughevents1Click);
+    bindOption(Runonreboot1, &TfrmMain::Runonreboot1Click);
+    bind(Loaddifferentbackgroundbitmap1, &QAction::triggered, &TfrmMain::Loaddifferentbackgroundbitmap1Click);
+    bind(btAbout, &QPushButton::clicked, &TfrmMain::btAboutClick);
+
+    connect(scroll, &Spinner::clicked, this, [this](int state) { Application::guard([&] { scrollClick(state); }); });
+
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu1->popup(grid->viewport()->mapToGlobal(pos)); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { PopupMenu2->popup(mapToGlobal(pos)); });
+
+    Panel1->installEventFilter(this);
+}

@@ -1,0 +1,360 @@
+#include "main.h"
+
+#include "Application.h"
+#include "DateTime.h"
+#include "FormMagnet.h"
+#include "MenuButton.h"
+#include "ModalDriver.h"
+#include "RaisedLabel.h"
+#include "Spinner.h"
+#include "StatusBar.h"
+#include "StringGrid.h"
+#include "TestSandbox.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// 15 March 2024 (a Friday) at the given time of day.
+TDateTime march15(int hour, int minute, int second)
+{
+    return EncodeDate(2024, 3, 15) + EncodeTime(hour, minute, second, 0);
+}
+
+// Most times of day are not exact in binary, and the totals are truncated; a moment a hair (well
+// under a millisecond) later makes a whole span come out whole.
+TDateTime justAfter(TDateTime moment)
+{
+    return moment + 1e-9;
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSandbox> sandbox;
+    std::unique_ptr<TfrmMain> window;
+
+    void openWindow()
+    {
+        window = std::make_unique<TfrmMain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void addEvent(int row, const QString &description, const QString &date, const QString &time)
+    {
+        window->grid->setCell(0, row, description);
+        window->grid->setCell(1, row, date);
+        window->grid->setCell(2, row, time);
+    }
+
+    QStringList captions() const
+    {
+        QStringList texts;
+        for (RaisedLabel *label : {window->lblName, window->lblAll, window->lblAll2, window->lblAll3,
+                                   window->lblWeekend, window->lblDays, window->lblHour, window->lblMin,
+                                   window->lblSecs, window->lblSecs2, window->lblSecs3})
+            texts << label->caption();
+        return texts;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(main);
+        Q_INIT_RESOURCE(dialogs);
+        Application::setTitle(QStringLiteral("Dovrel!"));
+    }
+
+    void init()
+    {
+        sandbox = std::make_unique<TestSandbox>(march15(12, 0, 0));
+        openWindow();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        sandbox.reset();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
+    void startUpShowsAnEmptyWindow()
+    {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Dovrel! by Halvenor Corporation"));
+        QCOMPARE(captions(), QStringList(11, QString()));
+        QCOMPARE(window->grid->rowCells(0),
+                 (QStringList{"Description", "Date", "Time", "Day", "When"}));
+        QCOMPARE(window->StatusBar1->text(), QStringLiteral("It is now Friday 3/15/2024 at 12:00:00 PM"));
+        QVERIFY(window->Stayontop1->isChecked());
+        QVERIFY(window->acFormMagnet1->formTopmost());
+        QVERIFY(window->Timer1->isActive());
+        QCOMPARE(window->grid->rows(), 26);
+        QCOMPARE(window->grid->cols(), 5);
+    }
+
+    void layoutFollowsThePixelsPerInch_data()
+    {
+        QTest::addColumn<int>("ppi");
+        QTest::addColumn<int>("outerWidth");
+        QTest::addColumn<QList<int>>("widths");
+        QTest::newRow("96 ppi at the design width") << 96 << 576 << QList<int>{180, 68, 68, 40, 185};
+        QTest::newRow("96 ppi, narrow window: last column zero or less") << 96 << 391 << QList<int>{180, 68, 68, 40, 0};
+        QTest::newRow("120 ppi") << 120 << 576 << QList<int>{225, 85, 85, 50, 120 * 576 / 96 - 488};
+    }
+
+    void layoutFollowsThePixelsPerInch()
+    {
+        QFETCH(int, ppi);
+        QFETCH(int, outerWidth);
+        QFETCH(QList<int>, widths);
+        QCOMPARE(TfrmMain::columnWidths(ppi, outerWidth), widths);
+    }
+
+    void minimumTrackWidth()
+    {
+        QCOMPARE(TfrmMain::minimumTrackWidth(96, 132 + 58, 1920), 205);
+        QCOMPARE(TfrmMain::minimumTrackWidth(120, 132 + 58, 1920), 256);
+        QCOMPARE(TfrmMain::minimumTrackWidth(96, 132 + 58, 200), 190);
+    }
+
+    void rightHandButtonsLineUpFromTheRightEdge()
+    {
+        QCOMPARE(window->frameGeometry().size(), QSize(576, 426));
+        QCOMPARE(window->btClose->x(), 495);
+        QCOMPARE(window->btAbout->x(), 431);
+        QCOMPARE(window->btCopy->x(), 367);
+        QCOMPARE(window->btOptions->x(), 303);
+        QCOMPARE(window->btDelete->x(), 132);
+        QCOMPARE(window->scroll->x(), window->width() - 15 - 5);
+    }
+
+    void resizingKeepsAStoppedTimerStopped()
+    {
+        window->Timer1->stop();
+        window->resize(600, 450);
+        QVERIFY(!window->Timer1->isActive());
+        window->Timer1->start();
+        window->resize(610, 450);
+        QVERIFY(window->Timer1->isActive());
+    }
+
+    void findFirstBlankRow()
+    {
+        QCOMPARE(window->findFirstBlankRow(), 1);
+        for (int row = 1; row <= 7; ++row)
+            addEvent(row, QStringLiteral("Event %1").arg(row), "3/16/2024", "09:00 AM");
+        QCOMPARE(window->findFirstBlankRow(), 8);
+        window->grid->setCell(0, 8, QStringLiteral(" "));
+        QCOMPARE(window->findFirstBlankRow(), 9);
+        for (int row = 9; row <= 25; ++row)
+            addEvent(row, QStringLiteral("Event %1").arg(row), "3/16/2024", "09:00 AM");
+        QCOMPARE(window->findFirstBlankRow(), -1);
+    }
+
+    void figuresOfTheSelectedEvent_data()
+    {
+        QTest::addColumn<TDateTime>("now");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QStringList>("expected"); // lblAll .. lblSecs3
+
+        QTest::newRow("first second of the event's minute")
+            << march15(9, 0, 0) << "3/15/2024" << "09:00 AM"
+            << QStringList{"", "0", "seconds", "0 weekends", "0 days", "0 hours (0 waking hours)",
+                           "0 minutes", "", "0", "seconds"};
+        QTest::newRow("one second after")
+            << march15(9, 0, 1) << "3/15/2024" << "09:00 AM"
+            << QStringList{"", "1", "second", "0 weekends", "0 days", "0 hours (0 waking hours)",
+                           "0 minutes", "", "1", "second"};
+        QTest::newRow("one hour: 1 waking hours")
+            << justAfter(march15(10, 0, 0)) << "3/15/2024" << "09:00 AM"
+            << QStringList{"1 hour ", "0", "seconds", "0 weekends", "0 days", "1 hour (1 waking hours)",
+                           "60 minutes", "3,60", "0", "seconds"};
+        QTest::newRow("two hours: 1 waking hour")
+            << justAfter(march15(11, 0, 0)) << "3/15/2024" << "09:00 AM"
+            << QStringList{"2 hours ", "0", "seconds", "0 weekends", "0 days", "2 hours (1 waking hour)",
+                           "120 minutes", "7,20", "0", "seconds"};
+        QTest::newRow("1,000 seconds keep the separator")
+            << justAfter(march15(9, 16, 40)) << "3/15/2024" << "09:00 AM"
+            << QStringList{"16 minutes ", "40", "seconds", "0 weekends", "0 days", "0 hours (0 waking hours)",
+                           "16 minutes", "1,00", "0", "seconds"};
+        QTest::newRow("an event ahead: the weekend to come")
+            << march15(12, 0, 0) << "3/18/2024" << "09:00 AM"
+            << QStringList{"2 days 21 hours ", "0", "seconds", "1 weekend", "3 days", "69 hours (46 waking hours)",
+                           "4,140 minutes", "248,40", "0", "seconds"};
+    }
+
+    void figuresOfTheSelectedEvent()
+    {
+        QFETCH(TDateTime, now);
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QStringList, expected);
+        sandbox->setNow(now);
+        addEvent(1, QStringLiteral("Meeting"), date, time);
+        window->grid->setRow(1);
+        window->Timer1Timer();
+        QCOMPARE(captions(), QStringList{"Meeting"} + expected);
+    }
+
+    void figuresStandRightOfTheirNeighbours()
+    {
+        sandbox->setNow(march15(12, 0, 0));
+        addEvent(1, QStringLiteral("Meeting"), "3/16/2024", "01:02 PM");
+        window->Timer1Timer();
+        QCOMPARE(window->lblAll2->x(), window->lblAll->x() + window->lblAll->width() + 1);
+        QCOMPARE(window->lblAll3->x(), window->lblAll2->x() + window->lblAll2->width() + 3);
+        QCOMPARE(window->lblSecs2->x(), window->lblSecs->x() + window->lblSecs->width());
+        QCOMPARE(window->lblSecs3->x(), window->lblSecs2->x() + window->lblSecs2->width() + 3);
+        QCOMPARE(window->lblAll->x(), 30);
+        QCOMPARE(window->lblSecs->x(), 30);
+    }
+
+    void everyRowGetsItsDayAndWhen()
+    {
+        addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
+        addEvent(2, QStringLiteral("Bad"), "not a date", "12:00 PM");
+        addEvent(3, QStringLiteral("C"), "3/14/2024", "11:59 AM");
+        window->Timer1Timer();
+        QCOMPARE(window->grid->cell(3, 1), QStringLiteral("Sat"));
+        QCOMPARE(window->grid->cell(4, 1), QStringLiteral("1 dy "));
+        QCOMPARE(window->grid->cell(4, 2), QString());
+        QCOMPARE(window->grid->cell(3, 3), QStringLiteral("Thu"));
+        QCOMPARE(window->grid->cell(4, 3), QStringLiteral("1 dy 1 min "));
+    }
+
+    void aBlankRowSelectedLeavesEveryText()
+    {
+        addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
+        window->Timer1Timer();
+        const QStringList shown = captions();
+        window->grid->setRow(2);
+        sandbox->advanceSeconds(5);
+        window->Timer1Timer();
+        QCOMPARE(captions(), shown);
+        QCOMPARE(window->grid->cell(4, 1), QStringLiteral("1 dy "));
+    }
+
+    void cyclingStepsOnEveryThirdTickAndWraps()
+    {
+        for (int row = 1; row <= 3; ++row)
+            addEvent(row, QStringLiteral("Event %1").arg(row), "3/16/2024", "09:00 AM");
+        window->Cyclethroughevents1->trigger();
+        QVERIFY(window->Cyclethroughevents1->isChecked());
+        QList<int> rows;
+        for (int tick = 0; tick < 9; ++tick) {
+            window->Timer1Timer();
+            rows << window->grid->row();
+        }
+        QCOMPARE(rows, (QList<int>{1, 1, 2, 2, 2, 3, 3, 3, 1}));
+        window->Cyclethroughevents1->trigger();
+        QVERIFY(!window->Cyclethroughevents1->isChecked());
+    }
+
+    void cyclingWrapsFromRow25()
+    {
+        for (int row = 1; row <= 25; ++row)
+            addEvent(row, QStringLiteral("Event %1").arg(row), "3/16/2024", "09:00 AM");
+        window->grid->setRow(25);
+        window->Cyclethroughevents1Click();
+        for (int tick = 0; tick < 3; ++tick)
+            window->Timer1Timer();
+        QCOMPARE(window->grid->row(), 1);
+    }
+
+    void theCopyNoticeIsHeldForThreeTicks()
+    {
+        statusHold = 3;
+        window->StatusBar1->setText(QStringLiteral("Date was copied to the clipboard"));
+        window->StatusBar1->setBold(true);
+        for (int tick = 0; tick < 3; ++tick) {
+            window->Timer1Timer();
+            QCOMPARE(window->StatusBar1->text(), QStringLiteral("Date was copied to the clipboard"));
+            QVERIFY(window->StatusBar1->isBold());
+        }
+        window->Timer1Timer();
+        QVERIFY(window->StatusBar1->text().startsWith(QStringLiteral("It is now Friday")));
+        QVERIFY(!window->StatusBar1->isBold());
+    }
+
+    void theTickLeavesDrawingOn()
+    {
+        addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
+        window->Timer1Timer();
+        QVERIFY(window->updatesEnabled());
+    }
+
+    void anInvalidDateOrTimeIsReportedOnceAndStopsTheTimer_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("date") << "31/31/2024" << "09:00 AM" << QStringList{"Invalid date"};
+        QTest::newRow("time") << "3/16/2024" << "99:99 XY" << QStringList{"Invalid time"};
+        QTest::newRow("both, the date's first") << "x" << "y" << QStringList{"Invalid date", "Invalid time"};
+    }
+
+    void anInvalidDateOrTimeIsReportedOnceAndStopsTheTimer()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QStringList, messages);
+        addEvent(1, QStringLiteral("Broken"), date, time);
+        QStringList shown;
+        std::function<void(QWidget *)> answer = [&](QWidget *box) {
+            shown << static_cast<QMessageBox *>(box)->text();
+            if (shown.size() < messages.size())
+                answerNextModal(answer);
+            clickButton(box, QStringLiteral("OK"));
+        };
+        answerNextModal(answer);
+        window->Timer1Timer();
+        QCOMPARE(shown, messages);
+        QVERIFY(!window->Timer1->isActive());
+        QCOMPARE(window->lblName->caption(), QStringLiteral("Broken"));
+    }
+
+    void theSpinnerStepsWithoutWrapping_data()
+    {
+        QTest::addColumn<int>("events");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("to");
+        QTest::newRow("upper half at row 1") << 3 << 1 << 2 << 1;
+        QTest::newRow("upper half moves up") << 3 << 3 << 2 << 2;
+        QTest::newRow("lower half moves down") << 3 << 1 << 3 << 2;
+        QTest::newRow("lower half at the last event") << 3 << 3 << 3 << 3;
+        QTest::newRow("lower half on a blank row") << 3 << 5 << 3 << 5;
+        QTest::newRow("upper half on a blank row") << 3 << 5 << 2 << 4;
+        QTest::newRow("empty list, lower half") << 0 << 1 << 3 << 1;
+        QTest::newRow("full list, lower half to row 25") << 25 << 24 << 3 << 25;
+    }
+
+    void theSpinnerStepsWithoutWrapping()
+    {
+        QFETCH(int, events);
+        QFETCH(int, from);
+        QFETCH(int, state);
+        QFETCH(int, to);
+        for (int row = 1; row <= events; ++row)
+            addEvent(row, QStringLiteral("Event %1").arg(row), "3/16/2024", "09:00 AM");
+        window->grid->setRow(from);
+        window->scrollClick(state);
+        QCOMPARE(window->grid->row(), to);
+    }
+};
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"
