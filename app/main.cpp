@@ -3,6 +3,7 @@
 #include "main.h"
 
 #include "Application.h"
+#include "CentreOnScreen.h"
 #include "Clock.h"
 #include "DateFormat.h"
 #include "MenuButton.h"
@@ -168,12 +169,8 @@ void TfrmMain::showEvent(QShowEvent *event)
     const QMargins frame = windowHandle()->frameMargins();
     resize(576 - frame.left() - frame.right(), 426 - frame.top() - frame.bottom());
     Application::guard([this] { FormShow(); });
-    if (centreWhenShown) {
-        const QRect screenArea = screen()->availableGeometry();
-        QRect frame = frameGeometry();
-        frame.moveCenter(screenArea.center());
-        move(frame.topLeft());
-    }
+    if (centreWhenShown)
+        centreOnScreen(this);
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *event)

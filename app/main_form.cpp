@@ -5,6 +5,8 @@
 
 #include "AboutBox.h"
 #include "Application.h"
+#include "AutoRun.h"
+#include "FormFont.h"
 #include "FormMagnet.h"
 #include "MenuButton.h"
 #include "RaisedLabel.h"
@@ -69,10 +71,8 @@ QAction *makeMenuItem(QMenu *menu, const char *name, const QString &caption, boo
 
 void TfrmMain::createControls()
 {
-    // Liberation Sans has the metrics of the narrow sans serif the columns were measured with.
-    QFont formFont(QStringLiteral("Liberation Sans"));
-    formFont.setPixelSize(11);
-    setFont(formFont);
+    const QFont font = formFont(11);
+    setFont(font);
     resize(576, 426);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowIcon(QIcon(QStringLiteral(":/icons/dovrel.png")));
@@ -154,7 +154,7 @@ void TfrmMain::createControls()
     // The platform's fonts for item views, buttons and menus would override the inherited one.
     for (QWidget *control : std::initializer_list<QWidget *>{grid, btAdd, btEdit, btDelete, btCopy, btAbout,
                                                              btClose, btOptions})
-        control->setFont(formFont);
+        control->setFont(font);
     setTabOrder(btAdd, btEdit);
     setTabOrder(btEdit, btDelete);
     setTabOrder(btDelete, btCopy);
@@ -164,7 +164,7 @@ void TfrmMain::createControls()
 
     StatusBar1 = new StatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFont(formFont);
+    StatusBar1->setFont(font);
     clientLayout->addWidget(StatusBar1);
 
     Timer1 = new QTimer(this);
@@ -187,8 +187,8 @@ void TfrmMain::createControls()
     N1->setObjectName(QStringLiteral("N1"));
     Loaddifferentbackgroundbitmap1 = makeMenuItem(PopupMenu2, "Loaddifferentbackgroundbitmap1",
                                                   QStringLiteral("Load different background bitmap"), false);
-    PopupMenu1->setFont(formFont);
-    PopupMenu2->setFont(formFont);
+    PopupMenu1->setFont(font);
+    PopupMenu2->setFont(font);
     btOptions->setDropDownMenu(PopupMenu2);
 
     acFormMagnet1 = new FormMagnet(this);
@@ -205,6 +205,9 @@ void TfrmMain::createControls()
     acQuickAboutBox1->setDescription(
         QStringLiteral("Counts the time left until your events, or the time gone since them, "
                        "to the second."));
+
+    acAppAutoRun1 = new AutoRun(Application::title(), this);
+    acAppAutoRun1->setObjectName(QStringLiteral("acAppAutoRun1"));
 
     OpenDialog1 = new QFileDialog(this);
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
