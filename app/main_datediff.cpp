@@ -4,10 +4,13 @@
 
 namespace {
 
-// The month table of the day borrow, with this unit's own leap-year rule.
+// The month table of the day borrow, with this unit's own leap-year rule. A moment outside years
+// 1 to 9999 decodes to month 0, which has no days rather than a read outside the table.
 qint32 monthLength(int year, int month)
 {
     static constexpr qint32 lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
     return month == 2 && isLeapYear(year) ? 29 : lengths[month - 1];
 }
 

@@ -153,6 +153,20 @@ private Q_SLOTS:
         QVERIFY(!rec.inFuture);
     }
 
+    void momentsBeforeYearOneStayInTheMonthTable()
+    {
+        // Both decode as year, month and day 0, so the breakdown means nothing; but the hour borrow
+        // asks for the length of month 0, which must not read outside the table (the sanitizer
+        // watches).
+        const TDateTime earlier = moment(1, 1, 1) - 10.5; // 12:00
+        const TDateTime later = moment(1, 1, 1) - 10.25;  // 06:00, a greater value
+        TDateDiffRec rec;
+        TfrmMain::computedatediff(rec, earlier, later);
+        QVERIFY(rec.inFuture);
+        QCOMPARE(rec.hours, 18);
+        QCOMPARE(rec.totalHours, 6.0);
+    }
+
     void ymdhms_data()
     {
         QTest::addColumn<QList<int>>("fields");
