@@ -4,18 +4,16 @@
 
 #include "Application.h"
 #include "CentreOnScreen.h"
-#include "Clock.h"
-#include "DateFormat.h"
 #include "MenuButton.h"
+#include "RaisedLabel.h"
+#include "RegIniFile.h"
 #include "Spinner.h"
 #include "Splitter.h"
 #include "StatusBar.h"
 #include "StringGrid.h"
-#include "TileBackground.h"
-#include "RaisedLabel.h"
+#include "WinPlace.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -58,7 +56,12 @@ void TfrmMain::FormCreate()
 {
     fix2000();
     ConvertOldDovrIniFile();
-    // TODO placement probe
+    WinPlace1->IniFileName = QStringLiteral("Software\\Halvenor Corporation\\Dovrel");
+    {
+        // Centre the window only while no placement is stored.
+        const RegIniFile registry(WinPlace1->IniFileName);
+        centreWhenShown = registry.ReadString(WinPlace1->Section, WinPlace1->Identifier, QString()).isEmpty();
+    }
     setWindowTitle(QStringLiteral("Dovrel! by Halvenor Corporation"));
     minTrackWidth = minimumTrackWidth(pixelsPerInch(), btDelete->x() + btDelete->width(),
                                       screen()->geometry().width());
@@ -85,7 +88,7 @@ void TfrmMain::applyMinimumTrackWidth()
 void TfrmMain::FormShow()
 {
     ticksSinceReset = 0;
-    // TODO RestorePlacement
+    WinPlace1->RestorePlacement();
     readGrid();
     const QStringList headers = {QStringLiteral("Description"), QStringLiteral("Date"),
                                  QStringLiteral("Time"), QStringLiteral("Day"), QStringLiteral("When")};
@@ -142,7 +145,7 @@ void TfrmMain::FormClose()
 
 void TfrmMain::FormDestroy()
 {
-    // TODO SavePlacement
+    WinPlace1->SavePlacement();
 }
 
 void TfrmMain::btCloseClick()

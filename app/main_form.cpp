@@ -15,6 +15,7 @@
 #include "StatusBar.h"
 #include "StringGrid.h"
 #include "TileBackground.h"
+#include "WinPlace.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -190,6 +191,13 @@ void TfrmMain::createControls()
     PopupMenu1->setFont(font);
     PopupMenu2->setFont(font);
     btOptions->setDropDownMenu(PopupMenu2);
+
+    WinPlace1 = new TWinPlace(this);
+    WinPlace1->setObjectName(QStringLiteral("WinPlace1"));
+    WinPlace1->Section = QStringLiteral("Position");
+    WinPlace1->Identifier = QStringLiteral("frmMain");
+    WinPlace1->Delimiter = QStringLiteral(" ");
+    WinPlace1->IniFileName = QStringLiteral("WinPlace.INI");
 
     acFormMagnet1 = new FormMagnet(this);
     acFormMagnet1->setObjectName(QStringLiteral("acFormMagnet1"));

@@ -10,5 +10,8 @@ void centreOnScreen(QWidget *window)
     const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window->move(screen->geometry().center() - window->rect().center());
+    // move() places the frame, so the frame is what gets centred.
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    window->move(frame.topLeft());
 }

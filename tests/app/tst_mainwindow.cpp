@@ -6,12 +6,15 @@
 #include "MenuButton.h"
 #include "ModalDriver.h"
 #include "RaisedLabel.h"
+#include "RegIniFile.h"
 #include "Spinner.h"
 #include "StatusBar.h"
 #include "StringGrid.h"
 #include "TestSandbox.h"
 
 #include <QAction>
+#include <QFile>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -102,6 +105,35 @@ private Q_SLOTS:
         QVERIFY(window->Timer1->isActive());
         QCOMPARE(window->grid->rows(), 26);
         QCOMPARE(window->grid->cols(), 5);
+    }
+
+    void firstStartCentresTheWindowAndCreatesTheKey()
+    {
+        const QPoint screenCentre = window->screen()->geometry().center();
+        QCOMPARE(window->frameGeometry().center(), screenCentre);
+        QFile hive(RegIniFile::hivePath());
+        QVERIFY(hive.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(hive.readAll());
+        QVERIFY(text.contains(QStringLiteral("[HKEY_CURRENT_USER\\Software\\Halvenor Corporation\\Dovrel]")));
+        QVERIFY(!text.contains(QStringLiteral("Position")));
+    }
+
+    void thePlacementComesBackAtTheNextStart()
+    {
+        window->setGeometry(50, 60, 600, 450);
+        window.reset();
+        openWindow();
+        QCOMPARE(window->geometry(), QRect(50, 60, 600, 450));
+    }
+
+    void anEmptyStoredPlacementCentresTheWindow()
+    {
+        window.reset();
+        RegIniFile(QStringLiteral("Software\\Halvenor Corporation\\Dovrel"))
+            .WriteString(QStringLiteral("Position"), QStringLiteral("frmMain"), QString());
+        openWindow();
+        const QPoint screenCentre = window->screen()->geometry().center();
+        QCOMPARE(window->frameGeometry().center(), screenCentre);
     }
 
     void layoutFollowsThePixelsPerInch_data()
