@@ -2,8 +2,77 @@
 
 #include "main.h"
 
-void TfrmMain::EsTile1Click() {}
-void TfrmMain::Stayontop1Click() {}
-void TfrmMain::Runonreboot1Click() {}
-void TfrmMain::Loaddifferentbackgroundbitmap1Click() {}
-void TfrmMain::btAboutClick() {}
+#include "AboutBox.h"
+#include "AutoRun.h"
+#include "FormMagnet.h"
+#include "MessageDialog.h"
+#include "RaisedLabel.h"
+#include "StatusBar.h"
+#include "StringGrid.h"
+#include "TileBackground.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+void TfrmMain::EsTile1Click()
+{
+    const int row = grid->row();
+    const QString orNext = QStringLiteral(" or ");
+    const QStringList lines = {
+        StatusBar1->text(),
+        QStringLiteral("Event: ") + lblName->caption(),
+        QStringLiteral("Scheduled For ") + grid->cell(1, row) + QStringLiteral("  ") + grid->cell(2, row),
+        lblAll->caption() + lblAll2->caption() + QLatin1Char(' ') + lblAll3->caption() + orNext,
+        lblWeekend->caption() + orNext,
+        lblDays->caption() + orNext,
+        lblHour->caption() + orNext,
+        lblMin->caption() + orNext,
+        lblSecs->caption() + lblSecs2->caption() + QLatin1Char(' ') + lblSecs3->caption(),
+    };
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+
+    // The memo ends its lines in \n; the report's lines end in CR LF, the last one too.
+    QString report;
+    for (const QString &line : lines)
+        report += line + QStringLiteral("\r\n");
+    QGuiApplication::clipboard()->setText(report);
+
+    StatusBar1->setText(QStringLiteral("Date was copied to the clipboard"));
+    StatusBar1->setBold(true);
+    statusHold = 3;
+}
+
+void TfrmMain::Stayontop1Click()
+{
+    Stayontop1->setChecked(!Stayontop1->isChecked());
+    acFormMagnet1->setFormTopmost(Stayontop1->isChecked());
+}
+
+void TfrmMain::Runonreboot1Click()
+{
+    Runonreboot1->setChecked(!Runonreboot1->isChecked());
+    acAppAutoRun1->setAutoRun(Runonreboot1->isChecked());
+}
+
+void TfrmMain::Loaddifferentbackgroundbitmap1Click()
+{
+    if (OpenDialog1->exec() != QDialog::Accepted)
+        return;
+    const QString fileName = OpenDialog1->selectedFiles().value(0);
+    try {
+        EsTile1->setBitmap(TileBackground::loadBitmap(fileName));
+        bitmapFile = fileName;
+    } catch (...) {
+        MessageDlg(QStringLiteral("Unable to assign bitmap."), MessageType::Error, QMessageBox::Ok);
+        EsTile1->setBitmap(Image1->pixmap());
+    }
+}
+
+void TfrmMain::btAboutClick()
+{
+    acQuickAboutBox1->execute(this);
+}
