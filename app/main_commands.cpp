@@ -2,6 +2,100 @@
 
 #include "main.h"
 
-void TfrmMain::btAddClick() {}
-void TfrmMain::btEditClick() {}
-void TfrmMain::btDeleteClick() {}
+#include "Clock.h"
+#include "DateField.h"
+#include "DateFormat.h"
+#include "MessageDialog.h"
+#include "Sortgrid.h"
+#include "StringGrid.h"
+#include "TimeField.h"
+#include "edit.h"
+#include "util.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace {
+
+// Cycling would move the selection away from the row a dialog works on, so it stays off while the
+// dialog is open; the returned guard puts the check mark back on every way out, errors included.
+[[nodiscard]] auto suspendCycling(QAction *cycleItem, bool &savedCycle)
+{
+    savedCycle = cycleItem->isChecked();
+    cycleItem->setChecked(false);
+    return qScopeGuard([cycleItem, &savedCycle] { cycleItem->setChecked(savedCycle); });
+}
+
+} // namespace
+
+void TfrmMain::btAddClick()
+{
+    const int row = findFirstBlankRow();
+    if (row < 0) {
+        errorBox(QStringLiteral("Maximum number of rows reached"));
+        return;
+    }
+    bool added = false;
+    {
+        const auto cycling = suspendCycling(Cyclethroughevents1, savedCycle);
+        TfrmEdit editor(this);
+        editor.edDate->setText(DateToStr(Now()));
+        editor.edTime->setAsDateTime(Now());
+        if (editor.exec() == QDialog::Accepted) {
+            grid->setCell(0, row, editor.edName->text());
+            grid->setCell(1, row, editor.edDate->text());
+            grid->setCell(2, row, editor.edTime->asString());
+            grid->setCell(3, row, FormatDateTime(QStringLiteral("ddd"), StrToDate(editor.edDate->text())));
+            sortGrid(grid, 1, row, 0, false);
+            added = true;
+        }
+    }
+    if (added)
+        writeGrid();
+}
+
+void TfrmMain::btEditClick()
+{
+    if (grid->cell(0, grid->row()).isEmpty()) {
+        errorBox(QStringLiteral("Nothing to edit"));
+        return;
+    }
+    {
+        const auto cycling = suspendCycling(Cyclethroughevents1, savedCycle);
+        {
+            TfrmEdit editor(this);
+            const int row = grid->row();
+            editor.edName->setText(grid->cell(0, row));
+            editor.edDate->setDate(StrToDate(grid->cell(1, row)));
+            editor.edTime->setAsString(grid->cell(2, row));
+            if (editor.exec() == QDialog::Accepted) {
+                // The refresh ran during the dialog; the selection is read again all the same.
+                const int selected = grid->row();
+                grid->setCell(0, selected, editor.edName->text());
+                grid->setCell(1, selected, editor.edDate->text());
+                grid->setCell(2, selected, editor.edTime->asString());
+            }
+        }
+        const int firstBlank = findFirstBlankRow();
+        const int lastEvent = firstBlank < 0 ? grid->rows() - 1 : firstBlank - 1;
+        sortGrid(grid, 1, lastEvent, 0, false);
+    }
+    writeGrid();
+}
+
+void TfrmMain::btDeleteClick()
+{
+    if (grid->cell(0, grid->row()).isEmpty()) {
+        errorBox(QStringLiteral("Nothing to delete"));
+        return;
+    }
+    const auto cycling = suspendCycling(Cyclethroughevents1, savedCycle);
+    const QString question = QStringLiteral("Really delete ") + grid->cell(0, grid->row()) + QStringLiteral("?");
+    if (MessageDlg(question, MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const int lastRow = grid->rows() - 1;
+    for (int row = grid->row(); row < lastRow; ++row)
+        grid->setRowCells(row, grid->rowCells(row + 1));
+    grid->setRowCells(lastRow, {});
+}
