@@ -41,6 +41,14 @@ struct TDateDiffRec {
     bool inFuture = false;
 };
 
+// An event as the store keeps it: description, day number and time text.
+struct StoredEvent {
+    QString desc;
+    qint32 date = 0;
+    QString time;
+    friend bool operator==(const StoredEvent &, const StoredEvent &) = default;
+};
+
 // Leap years for the month table of the breakdown: divisible by 4, not by 4000, and not a century
 // unless divisible by 400.
 bool isLeapYear(int year);
@@ -175,6 +183,8 @@ private:
     qint32 minTrackWidth = 0;
     bool savedCycle = false;
     QString bitmapFile;
+    // Events that the store held beyond the grid's last row; written back, so none is lost.
+    QList<StoredEvent> eventsPastLastRow;
     bool formShown = false;
     bool centreWhenShown = false;
 };

@@ -174,6 +174,12 @@ void IniFile::WriteString(const QString &section, const QString &key, const QStr
     m_sections.obtain(section).obtain(key) = value;
 }
 
+bool IniFile::ValueExists(const QString &section, const QString &key) const
+{
+    const NamedList<QString> *keys = m_sections.find(section);
+    return keys && keys->find(key);
+}
+
 qint32 IniFile::ReadInteger(const QString &section, const QString &key, qint32 defaultValue) const
 {
     return ValToInt(ReadString(section, key, QString())).value_or(defaultValue);

@@ -23,6 +23,8 @@ public:
     // the empty text.
     QString ReadString(const QString &section, const QString &key, const QString &defaultValue) const;
     void WriteString(const QString &section, const QString &key, const QString &value);
+    // Whether the key is present in the section, with any value, the empty one included.
+    bool ValueExists(const QString &section, const QString &key) const;
 
     // The stored text read by ValToInt; `defaultValue` when absent or not a whole 32-bit number.
     qint32 ReadInteger(const QString &section, const QString &key, qint32 defaultValue) const;
