@@ -57,17 +57,6 @@ QString encoded(const QString &value)
     return needsQuotes(value) ? quoted(value) : value;
 }
 
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
 
 // The inside of a quoted value with its escapes resolved; an unknown escape is kept as written.
 QString unescaped(QStringView inner)
@@ -88,8 +77,8 @@ QString unescaped(QStringView inner)
         case u'r': out += QLatin1Char('\r'); ++i; break;
         case u't': out += QLatin1Char('\t'); ++i; break;
         case u'x': {
-            const int high = i + 2 < inner.size() ? hexDigit(inner[i + 2]) : -1;
-            const int low = i + 3 < inner.size() ? hexDigit(inner[i + 3]) : -1;
+            const int high = i + 2 < inner.size() ? hexDigitValue(inner[i + 2]) : -1;
+            const int low = i + 3 < inner.size() ? hexDigitValue(inner[i + 3]) : -1;
             if (high >= 0 && low >= 0) {
                 out += QChar(static_cast<char16_t>(high * 16 + low));
                 i += 3;

@@ -2,10 +2,7 @@
 
 #include "Exceptions.h"
 
-namespace {
-
-// 0 to 15 for a hexadecimal digit, -1 for anything else.
-int digitValue(QChar c)
+int hexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
@@ -16,8 +13,6 @@ int digitValue(QChar c)
         return u - u'A' + 10;
     return -1;
 }
-
-} // namespace
 
 std::optional<qint32> ValToInt(const QString &text)
 {
@@ -49,7 +44,7 @@ std::optional<qint32> ValToInt(const QString &text)
     const quint64 limit = base == 16 ? 0xFFFFFFFFull : (negative ? 2147483648ull : 2147483647ull);
     quint64 value = 0;
     for (; pos < length; ++pos) {
-        const int digit = digitValue(text[pos]);
+        const int digit = hexDigitValue(text[pos]);
         if (digit < 0 || digit >= base)
             return std::nullopt;
         value = value * static_cast<quint64>(base) + static_cast<quint64>(digit);

@@ -8,6 +8,9 @@
 // the value must fit 32 bits (hexadecimal up to FFFFFFFF, which wraps to negative numbers).
 std::optional<qint32> ValToInt(const QString &text);
 
+// 0 to 15 for a hexadecimal digit, -1 for any other character.
+int hexDigitValue(QChar c);
+
 // ValToInt that raises EConvertError "'%s' is not a valid integer value" when the text does not convert.
 qint32 StrToInt(const QString &text);
 

@@ -66,18 +66,11 @@ void RaisedLabel::paintEvent(QPaintEvent *)
 
 void RaisedLabel::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->setAccepted(m_pressed);
+    m_click.press(event);
 }
 
 void RaisedLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.release(event, this))
         Q_EMIT clicked();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LeftClick.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -41,5 +43,5 @@ private:
 
     QString m_caption;
     QColor m_textColor;
-    bool m_pressed = false;
+    LeftClick m_click;
 };

@@ -102,18 +102,11 @@ void TileBackground::paintEvent(QPaintEvent *event)
 
 void TileBackground::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    event->setAccepted(m_pressed);
+    m_click.press(event);
 }
 
 void TileBackground::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.release(event, this))
         Q_EMIT clicked();
 }

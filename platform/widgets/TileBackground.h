@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LeftClick.h"
+
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -29,5 +31,5 @@ protected:
 
 private:
     QPixmap m_bitmap;
-    bool m_pressed = false;
+    LeftClick m_click;
 };
