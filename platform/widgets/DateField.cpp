@@ -82,6 +82,13 @@ DateField::DateField(QWidget *parent)
     connect(m_calendar, &QCalendarWidget::activated, this, take);
 }
 
+DateField::~DateField()
+{
+    // Destroying a field whose text has the focus takes the focus away, and the text would then be
+    // tidied on a field that is already half gone.
+    disconnect(m_edit, nullptr, this, nullptr);
+}
+
 TDateTime DateField::date() const
 {
     return readDate(m_edit->text()).value_or(0);

@@ -18,6 +18,7 @@ class DateField : public QWidget {
 
 public:
     explicit DateField(QWidget *parent = nullptr);
+    ~DateField() override;
 
     // The date the text reads as, at midnight; 0 when the text does not read as a date.
     TDateTime date() const;
