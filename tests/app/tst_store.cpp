@@ -1,0 +1,541 @@
+#include "main.h"
+
+#include "Application.h"
+#include "AutoRun.h"
+#include "DateTime.h"
+#include "IniFile.h"
+#include "ModalDriver.h"
+#include "Splitter.h"
+#include "StringGrid.h"
+#include "TestSandbox.h"
+#include "TileBackground.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// One entry section as the store holds it.
+QString entry(int number, const QString &desc, const QString &date, const QString &time)
+{
+    return QStringLiteral("[Entry%1]\nDesc=%2\nDate=%3\nTime=%4\n").arg(number).arg(desc, date, time);
+}
+
+QString dayText(int year, int month, int day)
+{
+    return QString::number(static_cast<qint32>(EncodeDate(year, month, day)));
+}
+
+// Entries 1 to count, each a distinct event "Event nn" on a day of 2024.
+QString numberedEntries(int count)
+{
+    QString text;
+    for (int n = 1; n <= count; ++n)
+        text += entry(n, QStringLiteral("Event %1").arg(n, 2, 10, QLatin1Char('0')), dayText(2024, 1, n),
+                      QStringLiteral("10:00 AM"));
+    return text;
+}
+
+// Closes every modal box that shows while it lives, and keeps its texts: a start-up that should be
+// silent fails the test instead of hanging in a box nobody answers.
+class ModalWatch {
+public:
+    ModalWatch()
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                m_texts << box->text();
+                box->done(QMessageBox::Ok);
+            } else if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_texts << modal->objectName();
+                modal->close();
+            }
+        });
+        m_poll.start();
+    }
+
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QTimer m_poll;
+    QStringList m_texts;
+};
+
+} // namespace
+
+class tst_Store : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSandbox> sandbox;
+    std::unique_ptr<TfrmMain> window;
+
+    void writeFile(const QString &name, const QByteArray &contents)
+    {
+        QFile file(sandbox->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+    }
+
+    void writeStore(const QString &name, const QString &text) { writeFile(name, text.toUtf8()); }
+
+    QString readStore(const QString &name) const
+    {
+        QFile file(sandbox->filePath(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Creates and shows the window; no box may appear on the way.
+    void openWindow()
+    {
+        const ModalWatch watch;
+        window = std::make_unique<TfrmMain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(watch.texts(), QStringList());
+    }
+
+    void closeWindow()
+    {
+        QVERIFY(window->close());
+        window.reset();
+    }
+
+    void reopenWindow()
+    {
+        closeWindow();
+        openWindow();
+    }
+
+    // "row: description | date | time" for each event row that holds any text.
+    QStringList gridEvents() const
+    {
+        QStringList rows;
+        for (int row = 1; row < window->grid->rows(); ++row) {
+            const QStringList cells = window->grid->rowCells(row).mid(0, 3);
+            if (!cells.join(QString()).isEmpty())
+                rows << QStringLiteral("%1: %2").arg(row).arg(cells.join(QStringLiteral(" | ")));
+        }
+        return rows;
+    }
+
+    QImage tileImage() const { return window->EsTile1->bitmap().toImage(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(main);
+        Q_INIT_RESOURCE(dialogs);
+        Application::setTitle(QStringLiteral("Dovrel!"));
+    }
+
+    void init()
+    {
+        sandbox = std::make_unique<TestSandbox>();
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        sandbox.reset();
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
+    void firstStartCreatesTheWholeStoreAtClose()
+    {
+        AutoRun(Application::title()).setAutoRun(true);
+        openWindow();
+        QCOMPARE(gridEvents(), QStringList());
+        QCOMPARE(window->grid->row(), 1);
+        QCOMPARE(window->grid->topRow(), 1);
+        QVERIFY(!window->Runonreboot1->isChecked());
+        QVERIFY(!AutoRun(Application::title()).autoRun());
+        QVERIFY(!window->Cyclethroughevents1->isChecked());
+        QCOMPARE(tileImage(), QPixmap(QStringLiteral(":/backgrounds/initial.bmp")).toImage());
+
+        const int position = window->Split->position();
+        closeWindow();
+        QString expected;
+        for (int n = 1; n <= 26; ++n)
+            expected += entry(n, QString(), QStringLiteral("0"), QString()) + QLatin1Char('\n');
+        expected += QStringLiteral("[Split]\nPos=%1\n\n[Lastone]\nTop=1\nLast=1\n\n"
+                                   "[Startup]\nRun=0\nCycle=0\n\n[Options]\nBitmap=\n").arg(position);
+        QCOMPARE(readStore(QStringLiteral("dovr2.ini")), expected);
+    }
+
+    void storedEntriesFillTheRowsFromTheTop_data()
+    {
+        QTest::addColumn<QByteArray>("store");
+        QTest::addColumn<QStringList>("rows");
+        const QString blank = QStringLiteral("Desc=\nDate=0\nTime=\n");
+        QString gaps;
+        for (int n = 1; n <= 9; ++n) {
+            if (n == 1 || n == 5 || n == 9)
+                gaps += entry(n, QStringLiteral("In %1").arg(n), dayText(2024, 1, n), QStringLiteral("08:00 AM"));
+            else
+                gaps += QStringLiteral("[Entry%1]\n").arg(n) + blank;
+        }
+        QTest::newRow("sections 1, 5 and 9 close up")
+            << gaps.toUtf8()
+            << QStringList{"1: In 1 | 1/1/2024 | 08:00 AM", "2: In 5 | 1/5/2024 | 08:00 AM",
+                           "3: In 9 | 1/9/2024 | 08:00 AM"};
+        QTest::newRow("Date 0, Date not a number, no Time, no Desc: skipped")
+            << (entry(1, "Zero", "0", "08:00 AM") + entry(2, "Word", "soon", "08:00 AM")
+                + "[Entry3]\nDesc=No time\nDate=45366\n" + "[Entry4]\nDate=45366\nTime=08:00 AM\n"
+                + entry(5, "Kept", "45366", "09:00 PM"))
+                   .toUtf8()
+            << QStringList{"1: Kept | 3/15/2024 | 09:00 PM"};
+        QTest::newRow("empty Desc with a date and a time is placed")
+            << (entry(2, "", "45366", "08:00 AM") + entry(3, "After", "45366", "09:00 AM")).toUtf8()
+            << QStringList{"1:  | 3/15/2024 | 08:00 AM", "2: After | 3/15/2024 | 09:00 AM"};
+        QTest::newRow("day numbers -1 and 1")
+            << (entry(1, "Before", "-1", "11:00 PM") + entry(2, "After", "1", "01:00 AM")).toUtf8()
+            << QStringList{"1: Before | 12/29/1899 | 11:00 PM", "2: After | 12/31/1899 | 01:00 AM"};
+        QTest::newRow("day beyond year 9999 skipped")
+            << (entry(1, "Far", "3000000", "08:00 AM") + entry(2, "Near", "45366", "08:00 AM")).toUtf8()
+            << QStringList{"1: Near | 3/15/2024 | 08:00 AM"};
+        QTest::newRow("names in other cases, values quoted")
+            << QByteArray("[entry1]\ndesc=\"  spaced \\\" \"\nDATE=45366\nTime=08:00 AM\n")
+            << QStringList{"1:   spaced \"  | 3/15/2024 | 08:00 AM"};
+        QTest::newRow("damaged: binary bytes, lines without =, a repeated section")
+            << (QByteArray("\x01\xff\xfe") + QByteArray(2, '\0')
+                + "garbage\n[Entry1]\nDesc=First\nno equals sign\n\x80\x81\n"
+                  "[Entry2]\nDesc=Second\nDate=45366\nTime=10:00 AM\n"
+                  "[Entry1]\nDate=45365\nTime=09:00 AM\nDesc=ignored\n[Entry3\nDesc=x\n")
+            << QStringList{"1: First | 3/14/2024 | 09:00 AM", "2: Second | 3/15/2024 | 10:00 AM"};
+        QTest::newRow("damaged: an over-long description")
+            << (entry(1, QString(100000, QLatin1Char('x')), "45366", "08:00 AM")).toUtf8()
+            << QStringList{QStringLiteral("1: %1 | 3/15/2024 | 08:00 AM").arg(QString(100000, QLatin1Char('x')))};
+        QTest::newRow("damaged: a huge file of junk") << QByteArray(20 * 1024 * 1024, 'j') << QStringList();
+    }
+
+    void storedEntriesFillTheRowsFromTheTop()
+    {
+        QFETCH(QByteArray, store);
+        QFETCH(QStringList, rows);
+        writeFile(QStringLiteral("dovr2.ini"), store);
+        openWindow();
+        QCOMPARE(gridEvents(), rows);
+    }
+
+    void eventsAreStoredAsDayNumbers_data()
+    {
+        QTest::addColumn<QString>("desc");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("storedDate");
+        QTest::newRow("29 December 1899") << "Before" << "12/29/1899" << "-1";
+        QTest::newRow("31 December 1899") << "After" << "12/31/1899" << "1";
+        QTest::newRow("15 March 2024") << "Today" << "3/15/2024" << "45366";
+        QTest::newRow("year 1") << "First" << "1/1/0001" << dayText(1, 1, 1);
+        QTest::newRow("a description with blanks, quotes and signs")
+            << "  \"Q\" = ; [x] Ünïcödé  " << "3/15/2024" << "45366";
+    }
+
+    void eventsAreStoredAsDayNumbers()
+    {
+        QFETCH(QString, desc);
+        QFETCH(QString, date);
+        QFETCH(QString, storedDate);
+        openWindow();
+        window->grid->setRowCells(1, {desc, date, QStringLiteral("07:30 PM")});
+        reopenWindow();
+        QCOMPARE(IniFile(sandbox->filePath(QStringLiteral("dovr2.ini")))
+                     .ReadString(QStringLiteral("Entry1"), QStringLiteral("Date"), QString()),
+                 storedDate);
+        QCOMPARE(gridEvents(), QStringList{QStringLiteral("1: %1 | %2 | 07:30 PM").arg(desc, date)});
+    }
+
+    void aDateThatIsNoDateIsStoredAsZeroAndNotReadBack_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::newRow("text") << "someday";
+        QTest::newRow("30 December 1899, day 0") << "12/30/1899";
+    }
+
+    void aDateThatIsNoDateIsStoredAsZeroAndNotReadBack()
+    {
+        QFETCH(QString, date);
+        openWindow();
+        window->grid->setRowCells(1, {QStringLiteral("Lost"), date, QStringLiteral("07:30 PM")});
+        reopenWindow();
+        QCOMPARE(IniFile(sandbox->filePath(QStringLiteral("dovr2.ini")))
+                     .ReadString(QStringLiteral("Entry1"), QStringLiteral("Date"), QString()),
+                 QStringLiteral("0"));
+        QCOMPARE(gridEvents(), QStringList());
+    }
+
+    void theEventPastTheLastRowIsKept()
+    {
+        writeStore(QStringLiteral("dovr2.ini"), numberedEntries(26));
+        openWindow();
+        QCOMPARE(gridEvents().size(), 25);
+        QCOMPARE(gridEvents().last(), QStringLiteral("25: Event 25 | 1/25/2024 | 10:00 AM"));
+
+        reopenWindow();
+        QCOMPARE(gridEvents().size(), 25);
+        QCOMPARE(gridEvents().last(), QStringLiteral("25: Event 25 | 1/25/2024 | 10:00 AM"));
+
+        // Once a row is free, the event that did not fit comes up in it.
+        window->grid->setRowCells(25, {});
+        reopenWindow();
+        QCOMPARE(gridEvents().size(), 25);
+        QCOMPARE(gridEvents().last(), QStringLiteral("25: Event 26 | 1/26/2024 | 10:00 AM"));
+        closeWindow();
+        QVERIFY(!readStore(QStringLiteral("dovr2.ini")).contains(QStringLiteral("Entry27")));
+    }
+
+    void theSplitterPositionIsHeldInItsRange_data()
+    {
+        QTest::addColumn<QString>("pos");
+        QTest::addColumn<QString>("expected"); // a number, "unchanged" or "largest"
+        QTest::newRow("150") << "150" << "150";
+        QTest::newRow("not a number") << "abc" << "unchanged";
+        QTest::newRow("absent") << QString() << "unchanged";
+        QTest::newRow("0") << "0" << "1";
+        QTest::newRow("negative") << "-7" << "1";
+        QTest::newRow("beyond the height") << "100000" << "largest";
+    }
+
+    void theSplitterPositionIsHeldInItsRange()
+    {
+        QFETCH(QString, pos);
+        QFETCH(QString, expected);
+        openWindow();
+        const int unchanged = window->Split->position();
+        window.reset();
+        writeStore(QStringLiteral("dovr2.ini"),
+                   pos.isNull() ? QString() : QStringLiteral("[Split]\nPos=%1\n").arg(pos));
+        openWindow();
+        const int largest = window->Split->height() - 3 - 2;
+        const int position = expected == QLatin1String("unchanged") ? unchanged
+                             : expected == QLatin1String("largest") ? largest
+                                                                    : expected.toInt();
+        QCOMPARE(window->Split->position(), position);
+    }
+
+    void firstVisibleAndSelectedRowsComeBack_data()
+    {
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("topRow");
+        QTest::addColumn<int>("row");
+        QTest::newRow("both inside") << "10" << "12" << 10 << 12;
+        QTest::newRow("Top 0") << "0" << "1" << 1 << 1;
+        QTest::newRow("Top 40") << "40" << "1" << 1 << 1;
+        QTest::newRow("Last 0") << "1" << "0" << 1 << 1;
+        QTest::newRow("Last -1") << "1" << "-1" << 1 << 1;
+        QTest::newRow("Last 30") << "1" << "30" << 1 << 1;
+        QTest::newRow("Top not a number") << "x" << "3" << 1 << 3;
+    }
+
+    void firstVisibleAndSelectedRowsComeBack()
+    {
+        QFETCH(QString, top);
+        QFETCH(QString, last);
+        QFETCH(int, topRow);
+        QFETCH(int, row);
+        writeStore(QStringLiteral("dovr2.ini"),
+                   numberedEntries(25) + QStringLiteral("[Lastone]\nTop=%1\nLast=%2\n").arg(top, last));
+        openWindow();
+        QCOMPARE(window->grid->topRow(), topRow);
+        QCOMPARE(window->grid->row(), row);
+        closeWindow();
+        const IniFile store(sandbox->filePath(QStringLiteral("dovr2.ini")));
+        QCOMPARE(store.ReadInteger(QStringLiteral("Lastone"), QStringLiteral("Top"), 0), topRow);
+        QCOMPARE(store.ReadInteger(QStringLiteral("Lastone"), QStringLiteral("Last"), 0), row);
+    }
+
+    void aSelectedRowOutOfViewIsScrolledIn()
+    {
+        writeStore(QStringLiteral("dovr2.ini"), numberedEntries(25) + QStringLiteral("[Lastone]\nTop=1\nLast=22\n"));
+        openWindow();
+        QCOMPARE(window->grid->row(), 22);
+        QVERIFY(window->grid->topRow() > 1);
+        QVERIFY(window->grid->topRow() <= 22);
+    }
+
+    void startupOptionsAreApplied_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("5") << "5" << true;
+        QTest::newRow("0x1") << "0x1" << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("abc") << "abc" << false;
+        QTest::newRow("absent") << QString() << false;
+    }
+
+    void startupOptionsAreApplied()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, on);
+        // The start-at-logon entry begins in the other state, so the reading has to set it.
+        AutoRun(Application::title()).setAutoRun(!on);
+        writeStore(QStringLiteral("dovr2.ini"),
+                   value.isNull() ? QString() : QStringLiteral("[Startup]\nRun=%1\nCycle=%1\n").arg(value));
+        openWindow();
+        QCOMPARE(window->Runonreboot1->isChecked(), on);
+        QCOMPARE(AutoRun(Application::title()).autoRun(), on);
+        QCOMPARE(window->Cyclethroughevents1->isChecked(), on);
+        closeWindow();
+        const IniFile store(sandbox->filePath(QStringLiteral("dovr2.ini")));
+        const QString stored = on ? QStringLiteral("1") : QStringLiteral("0");
+        QCOMPARE(store.ReadString(QStringLiteral("Startup"), QStringLiteral("Run"), QString()), stored);
+        QCOMPARE(store.ReadString(QStringLiteral("Startup"), QStringLiteral("Cycle"), QString()), stored);
+    }
+
+    void theStoredBackgroundIsLoaded_data()
+    {
+        QTest::addColumn<QString>("file");     // beside the executable; empty for an empty path
+        QTest::addColumn<QString>("contents"); // "picture", "text" or "none"
+        QTest::addColumn<QString>("shown");    // "picture", "initial" or "second"
+        QTest::newRow("a bitmap, in a folder with blanks") << "my pictures/back ground.bmp" << "picture" << "picture";
+        QTest::newRow("a file that has gone") << "gone.bmp" << "none" << "initial";
+        QTest::newRow("a file that is no bitmap") << "notes.bmp" << "text" << "second";
+        QTest::newRow("a folder") << "my pictures" << "none" << "initial";
+        QTest::newRow("empty path") << "" << "none" << "initial";
+    }
+
+    void theStoredBackgroundIsLoaded()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, contents);
+        QFETCH(QString, shown);
+        QDir(sandbox->executableFolder()).mkpath(QStringLiteral("my pictures"));
+        const QString path = file.isEmpty() ? QString() : sandbox->filePath(file);
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(Qt::magenta);
+        if (contents == QLatin1String("picture"))
+            QVERIFY(picture.save(path, "BMP"));
+        if (contents == QLatin1String("text"))
+            writeStore(file, QStringLiteral("not a picture"));
+        writeStore(QStringLiteral("dovr2.ini"), QStringLiteral("[Options]\nBitmap=%1\n").arg(path));
+        openWindow();
+        const QImage expected = shown == QLatin1String("picture") ? picture
+                                : shown == QLatin1String("second") ? window->Image1->pixmap().toImage()
+                                                                   : QPixmap(QStringLiteral(":/backgrounds/initial.bmp")).toImage();
+        QCOMPARE(tileImage().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+        closeWindow();
+        QCOMPARE(IniFile(sandbox->filePath(QStringLiteral("dovr2.ini")))
+                     .ReadString(QStringLiteral("Options"), QStringLiteral("Bitmap"), QStringLiteral("absent")),
+                 path);
+    }
+
+    void anOldStoreAloneIsConvertedOnlyAtTheNextStart()
+    {
+        const QString old = QStringLiteral("[Entry1]\nDesc=Old\nDate=3/15/2024\nTime=10:00 AM\n");
+        writeStore(QStringLiteral("dovr.ini"), old);
+        openWindow();
+        QCOMPARE(gridEvents(), QStringList());
+        QCOMPARE(readStore(QStringLiteral("dovr.ini")), old);
+        closeWindow();
+        QCOMPARE(readStore(QStringLiteral("dovr.ini")), old);
+        QVERIFY(QFile::exists(sandbox->filePath(QStringLiteral("dovr2.ini"))));
+
+        openWindow();
+        QCOMPARE(gridEvents(), QStringList{"1: Old | 3/15/2024 | 10:00 AM"});
+        QVERIFY(!QFile::exists(sandbox->filePath(QStringLiteral("dovr.ini"))));
+    }
+
+    void bothStoresAreMerged()
+    {
+        writeStore(QStringLiteral("dovr2.ini"),
+                   entry(1, "Kept", dayText(2023, 6, 1), "09:00 AM") + entry(2, "", "0", "")
+                       + QStringLiteral("[Split]\nPos=80\n[Lastone]\nTop=1\nLast=1\n"
+                                        "[Startup]\nRun=1\nCycle=1\n[Options]\nBitmap=/nowhere/back.bmp\n"));
+        writeStore(QStringLiteral("dovr.ini"),
+                   entry(1, "Old", "3/15/2024", "10:00 AM") + entry(2, "Two-digit year", "1/2/03", "11:00 AM")
+                       + entry(3, "Seventies", "7/4/76", "12:00 PM") + entry(4, "No date", "someday", "01:00 PM")
+                       + entry(6, "Kept", "6/1/2023", "09:00 AM")
+                       + QStringLiteral("[Split]\nPos=120\n[Lastone]\nTop=1\nLast=3\n"));
+        openWindow();
+        QVERIFY(!QFile::exists(sandbox->filePath(QStringLiteral("dovr.ini"))));
+        const QStringList merged = {"1: Kept | 6/1/2023 | 09:00 AM", "2: Old | 3/15/2024 | 10:00 AM",
+                                    "3: Two-digit year | 1/2/2003 | 11:00 AM",
+                                    "4: Seventies | 7/4/1976 | 12:00 PM"};
+        QCOMPARE(gridEvents(), merged);
+        QCOMPARE(window->grid->row(), 3);
+        QCOMPARE(window->Split->position(), 120);
+        QVERIFY(window->Runonreboot1->isChecked());
+        QVERIFY(window->Cyclethroughevents1->isChecked());
+
+        const IniFile store(sandbox->filePath(QStringLiteral("dovr2.ini")));
+        QCOMPARE(store.ReadString(QStringLiteral("Entry3"), QStringLiteral("Date"), QString()), dayText(2003, 1, 2));
+        QCOMPARE(store.ReadString(QStringLiteral("Entry26"), QStringLiteral("Date"), QString()), QStringLiteral("0"));
+        QVERIFY(!store.ValueExists(QStringLiteral("Entry27"), QStringLiteral("Desc")));
+        QCOMPARE(store.ReadString(QStringLiteral("Options"), QStringLiteral("Bitmap"), QString()),
+                 QStringLiteral("/nowhere/back.bmp"));
+
+        // A conversion that runs again, because dovr.ini could not be deleted, adds nothing twice.
+        window.reset();
+        writeStore(QStringLiteral("dovr.ini"), entry(1, "Old", "3/15/2024", "10:00 AM"));
+        openWindow();
+        QCOMPARE(gridEvents(), merged);
+    }
+
+    void anOldStoreWithoutSplitterPositionGivesOne()
+    {
+        writeStore(QStringLiteral("dovr2.ini"), QStringLiteral("[Split]\nPos=80\n"));
+        writeStore(QStringLiteral("dovr.ini"), entry(1, "Old", "3/15/2024", "10:00 AM"));
+        openWindow();
+        QCOMPARE(IniFile(sandbox->filePath(QStringLiteral("dovr2.ini")))
+                     .ReadString(QStringLiteral("Split"), QStringLiteral("Pos"), QString()),
+                 QStringLiteral("0"));
+        QCOMPARE(window->Split->position(), 1);
+    }
+
+    void theMergedListHoldsAtMost25Events()
+    {
+        writeStore(QStringLiteral("dovr2.ini"), numberedEntries(24));
+        writeStore(QStringLiteral("dovr.ini"),
+                   entry(1, "Event 05", "1/5/2024", "10:00 AM") + entry(2, "New A", "2/1/2024", "10:00 AM")
+                       + entry(3, "New B", "2/2/2024", "10:00 AM"));
+        openWindow();
+        const QStringList rows = gridEvents();
+        QCOMPARE(rows.size(), 25);
+        QCOMPARE(rows[4], QStringLiteral("5: Event 05 | 1/5/2024 | 10:00 AM"));
+        QCOMPARE(rows[23], QStringLiteral("24: Event 24 | 1/24/2024 | 10:00 AM"));
+        QCOMPARE(rows[24], QStringLiteral("25: New A | 2/1/2024 | 10:00 AM"));
+    }
+
+    void aRefusedWriteAtCloseKeepsTheWindowOpen()
+    {
+        openWindow();
+        window->grid->setRowCells(1, {QStringLiteral("Unsaved"), QStringLiteral("3/15/2024"), QStringLiteral("10:00 AM")});
+        // A folder where the store belongs refuses the write, even for root.
+        QVERIFY(QDir(sandbox->executableFolder()).mkdir(QStringLiteral("dovr2.ini")));
+        QString title;
+        QString text;
+        answerNextModal([&](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            clickButton(box, QStringLiteral("OK"));
+        });
+        QVERIFY(!window->close());
+        QCOMPARE(title, QStringLiteral("Dovrel!"));
+        QCOMPARE(text, QStringLiteral("Unable to write to %1").arg(sandbox->filePath(QStringLiteral("dovr2.ini"))));
+        QVERIFY(window->isVisible());
+
+        // The close can be tried again once the way is clear.
+        QVERIFY(QDir(sandbox->executableFolder()).rmdir(QStringLiteral("dovr2.ini")));
+        reopenWindow();
+        QCOMPARE(gridEvents(), QStringList{"1: Unsaved | 3/15/2024 | 10:00 AM"});
+    }
+};
+
+QTEST_MAIN(tst_Store)
+#include "tst_store.moc"
