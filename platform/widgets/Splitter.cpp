@@ -56,4 +56,6 @@ void Splitter::applyPosition()
 {
     m_position = std::max(1, std::min(m_position, largestPosition()));
     setSizes({m_position, std::max(0, height() - handleWidth() - m_position)});
+    // The sections' minimum heights may hold the bar higher: the position is where it really is.
+    m_position = sizes().value(0, m_position);
 }

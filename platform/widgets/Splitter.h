@@ -12,7 +12,8 @@ public:
     explicit Splitter(QWidget *parent = nullptr);
 
     int position() const;
-    // Held within 1 and the height less the bar and 2 pixels; a position set before the splitter
+    // Held within 1 and the height less the bar and 2 pixels, and no lower than the sections'
+    // minimum heights allow; a position set before the splitter
     // has its final size is applied once it has.
     void setPosition(int position);
 

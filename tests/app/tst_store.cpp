@@ -317,11 +317,15 @@ private Q_SLOTS:
         writeStore(QStringLiteral("dovr2.ini"),
                    pos.isNull() ? QString() : QStringLiteral("[Split]\nPos=%1\n").arg(pos));
         openWindow();
-        const int largest = window->Split->height() - 3 - 2;
+        // The largest position leaves the list and the button bar their minimum height, and the
+        // position is always where the bar really stands.
+        const int largest = window->Split->height() - window->Split->handleWidth()
+                            - window->Split->widget(1)->minimumSizeHint().height();
         const int position = expected == QLatin1String("unchanged") ? unchanged
                              : expected == QLatin1String("largest") ? largest
                                                                     : expected.toInt();
         QCOMPARE(window->Split->position(), position);
+        QCOMPARE(window->Split->sizes().at(0), position);
     }
 
     void firstVisibleAndSelectedRowsComeBack_data()
