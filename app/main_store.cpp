@@ -169,10 +169,13 @@ void TfrmMain::ConvertOldDovrIniFile()
     });
     QList<StoredEvent> events = kept;
     const int lastRow = grid->rows() - 1;
+    bool everyOldEventKept = true;
     for (const StoredEvent &event : old) {
+        if (kept.contains(event))
+            continue;
         if (events.size() >= lastRow)
-            break;
-        if (!kept.contains(event))
+            everyOldEventKept = false;
+        else
             events.append(event);
     }
     writeEvents(store, events, grid->rows());
@@ -184,5 +187,7 @@ void TfrmMain::ConvertOldDovrIniFile()
     store.WriteInteger(QStringLiteral("Lastone"), QStringLiteral("Last"),
                        oldStore.ReadInteger(QStringLiteral("Lastone"), QStringLiteral("Last"), 1));
     store.commit();
-    QFile::remove(oldStorePath());
+    // An old store whose events did not all find room stays, so that none of them is lost.
+    if (everyOldEventKept)
+        QFile::remove(oldStorePath());
 }

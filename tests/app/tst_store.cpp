@@ -512,6 +512,8 @@ private Q_SLOTS:
         QCOMPARE(rows[4], QStringLiteral("5: Event 05 | 1/5/2024 | 10:00 AM"));
         QCOMPARE(rows[23], QStringLiteral("24: Event 24 | 1/24/2024 | 10:00 AM"));
         QCOMPARE(rows[24], QStringLiteral("25: New A | 2/1/2024 | 10:00 AM"));
+        // "New B" found no room: the old store stays, so it is not lost.
+        QVERIFY(QFileInfo::exists(sandbox->filePath(QStringLiteral("dovr.ini"))));
     }
 
     void aRefusedWriteAtCloseKeepsTheWindowOpen()
