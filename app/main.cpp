@@ -162,6 +162,12 @@ int TfrmMain::findFirstBlankRow() const
     return -1;
 }
 
+int TfrmMain::lastEventRow() const
+{
+    const int firstBlank = findFirstBlankRow();
+    return firstBlank < 0 ? grid->rows() - 1 : firstBlank - 1;
+}
+
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);

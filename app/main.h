@@ -94,6 +94,7 @@ public:
     void FormDestroy();
     void btCloseClick();
     int findFirstBlankRow() const;
+    int lastEventRow() const; // the row before the first blank one; the last row of a full list
     void fix2000();
 
     // Live display.

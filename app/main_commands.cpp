@@ -77,9 +77,7 @@ void TfrmMain::btEditClick()
                 grid->setCell(2, selected, editor.edTime->asString());
             }
         }
-        const int firstBlank = findFirstBlankRow();
-        const int lastEvent = firstBlank < 0 ? grid->rows() - 1 : firstBlank - 1;
-        sortGrid(grid, 1, lastEvent, 0, false);
+        sortGrid(grid, 1, lastEventRow(), 0, false);
     }
     writeGrid();
 }

@@ -146,12 +146,9 @@ void TfrmMain::doAll()
 
 void TfrmMain::scrollClick(int state)
 {
-    int lastEventRow = findFirstBlankRow() - 1;
-    if (lastEventRow < 0)
-        lastEventRow = grid->rows() - 1;
     if (state == 2 && grid->row() > 1)
         grid->setRow(grid->row() - 1);
-    else if (state == 3 && grid->row() < lastEventRow)
+    else if (state == 3 && grid->row() < lastEventRow())
         grid->setRow(grid->row() + 1);
     doDateDiff();
 }
