@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "AutoRun.h"
-#include "DateTime.h"
 #include "FormMagnet.h"
 #include "IniFile.h"
 #include "ModalDriver.h"
@@ -20,6 +19,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -101,14 +101,17 @@ private:
     }
 
     // Chooses `path` in the open dialog, or cancels it when `path` is empty; the message box that may
-    // follow is answered with OK and its text kept in `message`.
+    // follow is answered with OK and its text kept in `message`. A dialog left open would hang the
+    // test, so every way out of the answer closes it.
     void loadBackground(const QString &path, QString *message = nullptr)
     {
         answerNextModal([path, message](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
-            QVERIFY(dialog);
-            if (path.isEmpty()) {
-                dialog->reject();
+            // Typed into the name field, as a user does: selectFile() leaves a focused field alone.
+            auto *nameField = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!nameField || path.isEmpty()) {
+                modal->close();
+                QVERIFY2(nameField, "the open dialog has no file name field");
                 return;
             }
             if (message) {
@@ -117,7 +120,7 @@ private:
                     clickButton(box, QStringLiteral("OK"));
                 });
             }
-            dialog->selectFile(path);
+            nameField->setText(path);
             static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept() is protected
         });
         window->Loaddifferentbackgroundbitmap1->trigger();
@@ -163,7 +166,9 @@ private Q_SLOTS:
         QCOMPARE(clipboardText(), meetingReport());
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasText());
         QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
-        QCOMPARE(window->Memo1->toPlainText(), meetingReport().replace(QStringLiteral("\r\n"), QStringLiteral("\n")).chopped(1));
+        // The memo keeps the report, one line to a paragraph.
+        QCOMPARE(window->Memo1->toPlainText() + QLatin1Char('\n'),
+                 meetingReport().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         QCOMPARE(window->StatusBar1->text(), notice);
         QVERIFY(window->StatusBar1->isBold());
         QCOMPARE(statusHold, 3);
@@ -304,10 +309,18 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(entry).lastModified(), longAgo);
     }
 
+    void aGoodBitmapBecomesTheBackground_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("full name") << QStringLiteral("blue.bmp");
+        QTest::newRow("name without its extension") << QStringLiteral("blue");
+    }
+
     void aGoodBitmapBecomesTheBackground()
     {
+        QFETCH(QString, typed);
         const QString path = writeBitmap(sandbox->filePath(QStringLiteral("blue.bmp")), Qt::blue);
-        loadBackground(path);
+        loadBackground(sandbox->filePath(typed));
         QVERIFY(samePixels(window->EsTile1->bitmap(), TileBackground::loadBitmap(path)));
         QCOMPARE(storedBitmap(), path);
     }
