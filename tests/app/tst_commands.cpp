@@ -8,6 +8,7 @@
 #include "StringGrid.h"
 #include "TestSandbox.h"
 #include "TimeField.h"
+#include "WindowChecks.h"
 #include "edit.h"
 
 #include <QAction>
@@ -162,9 +163,7 @@ private Q_SLOTS:
     {
         window.reset();
         sandbox.reset();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows)
-            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void refusals_data()

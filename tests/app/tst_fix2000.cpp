@@ -2,6 +2,7 @@
 
 #include "LocaleSettings.h"
 #include "TestSandbox.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,8 +13,7 @@ class tst_fix2000 : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void twoDigitYearPos_data()

@@ -11,6 +11,7 @@
 #include "StatusBar.h"
 #include "StringGrid.h"
 #include "TestSandbox.h"
+#include "WindowChecks.h"
 
 #include <QAction>
 #include <QFile>
@@ -88,9 +89,7 @@ private Q_SLOTS:
     {
         window.reset();
         sandbox.reset();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows)
-            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void startUpShowsAnEmptyWindow()

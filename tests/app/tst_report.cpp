@@ -10,6 +10,7 @@
 #include "StringGrid.h"
 #include "TestSandbox.h"
 #include "TileBackground.h"
+#include "WindowChecks.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -154,9 +155,7 @@ private Q_SLOTS:
     {
         window.reset();
         sandbox.reset();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows)
-            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void theReportOfTheShownEvent()

@@ -9,6 +9,7 @@
 #include "StringGrid.h"
 #include "TestSandbox.h"
 #include "TileBackground.h"
+#include "WindowChecks.h"
 
 #include <QAction>
 #include <QDir>
@@ -147,9 +148,7 @@ private Q_SLOTS:
     {
         window.reset();
         sandbox.reset();
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows)
-            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void firstStartCreatesTheWholeStoreAtClose()

@@ -6,6 +6,7 @@
 #include "TestSandbox.h"
 #include "TimeField.h"
 #include "Timebar.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,8 +32,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_sandbox.reset();
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void controlsStandWhereTheFormPutsThem_data()

@@ -4,6 +4,7 @@
 #include "ModalDriver.h"
 #include "TestSandbox.h"
 #include "TimeField.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,8 +43,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_sandbox.reset();
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void formIsFixedAndLaidOutInPixels_data()

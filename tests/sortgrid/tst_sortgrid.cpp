@@ -1,5 +1,6 @@
 #include "Sortgrid.h"
 #include "StringGrid.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QList>
@@ -81,8 +82,7 @@ class tst_sortgrid : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className()));
+        verifyNoWindowLeftVisible();
     }
 
     void ordersKeys_data()

@@ -1,5 +1,6 @@
 #include "AboutBox.h"
 #include "ModalDriver.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -38,8 +39,7 @@ class tst_AboutBox : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void showsItsSettingsModallyUntilOk()

@@ -1,5 +1,7 @@
 #include "FormMagnet.h"
 
+#include "WindowChecks.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -42,8 +44,7 @@ class tst_FormMagnet : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void startsAsTheFormWasCreated_data()

@@ -1,5 +1,7 @@
 #include "MenuButton.h"
 
+#include "WindowChecks.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -11,8 +13,7 @@ class tst_MenuButton : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void clickDropsTheMenuDownBelowTheButton()

@@ -1,5 +1,7 @@
 #include "RaisedLabel.h"
 
+#include "WindowChecks.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QSignalSpy>
@@ -36,8 +38,7 @@ class tst_RaisedLabel : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void sizesItselfToItsCaption_data()

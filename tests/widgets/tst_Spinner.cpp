@@ -1,5 +1,7 @@
 #include "Spinner.h"
 
+#include "WindowChecks.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
@@ -12,8 +14,7 @@ class tst_Spinner : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void isFifteenByTwentyFive()

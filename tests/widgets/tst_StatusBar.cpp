@@ -1,5 +1,7 @@
 #include "StatusBar.h"
 
+#include "WindowChecks.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -10,8 +12,7 @@ class tst_StatusBar : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void showsItsTextAcrossTheBar()

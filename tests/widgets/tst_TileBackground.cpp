@@ -1,6 +1,7 @@
 #include "Exceptions.h"
 #include "RaisedLabel.h"
 #include "TileBackground.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -52,8 +53,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void loadsACompleteBitmap()

@@ -1,5 +1,7 @@
 #include "StringGrid.h"
 
+#include "WindowChecks.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -38,8 +40,7 @@ class tst_stringgrid : public QObject {
 private Q_SLOTS:
     void cleanup()
     {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->metaObject()->className()));
+        verifyNoWindowLeftVisible();
     }
 
     void cellsOutsideTheGridReadEmptyAndIgnoreWrites_data()

@@ -4,6 +4,7 @@
 #include "LocaleSettings.h"
 #include "TestLocales.h"
 #include "TestSandbox.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -33,8 +34,7 @@ private Q_SLOTS:
     void cleanup()
     {
         m_sandbox.reset();
-        for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        verifyNoWindowLeftVisible();
     }
 
     void textOfValue_data()

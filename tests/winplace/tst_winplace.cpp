@@ -2,6 +2,7 @@
 #include "RegIniFile.h"
 #include "TestSandbox.h"
 #include "WinPlace.h"
+#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,9 +76,7 @@ private:
 void tst_WinPlace::cleanup()
 {
     m_sandbox.reset();
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    verifyNoWindowLeftVisible();
 }
 
 void tst_WinPlace::defaults()
