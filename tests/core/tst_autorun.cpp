@@ -1,5 +1,6 @@
 #include "AutoRun.h"
 #include "ExecutableLocation.h"
+#include "TestFiles.h"
 #include "TestSandbox.h"
 
 #include <QDateTime>
@@ -9,22 +10,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray entryFor(const QByteArray &execLine)
 {
@@ -67,7 +52,7 @@ void tst_AutoRun::switchingOnAndOff()
 
     autoRun.setAutoRun(true);
     QVERIFY(autoRun.autoRun());
-    QCOMPARE(contents(entryPath()), entryFor("\"" + m_sandbox->executableFolder().toUtf8() + "/dovrel\" /autorun"));
+    QCOMPARE(fileContents(entryPath()), entryFor("\"" + m_sandbox->executableFolder().toUtf8() + "/dovrel\" /autorun"));
     QCOMPARE(QDir(m_sandbox->configHome() + QStringLiteral("/autostart")).entryList(QDir::Files),
              QStringList{QStringLiteral("Dovrel!.desktop")});
 
@@ -96,15 +81,15 @@ void tst_AutoRun::matchingEntryIsNotRewritten()
 void tst_AutoRun::differingEntryIsReplaced()
 {
     // An entry left by a copy of the program that has since moved.
-    writeFile(entryPath(), entryFor("\"/old/place/dovrel\" /autorun"));
+    writeTestFile(entryPath(), entryFor("\"/old/place/dovrel\" /autorun"));
     AutoRun autoRun(QStringLiteral("Dovrel!"));
     QVERIFY(!autoRun.autoRun());
     autoRun.setAutoRun(true);
     QVERIFY(autoRun.autoRun());
-    QVERIFY(contents(entryPath()).contains(m_sandbox->executableFolder().toUtf8()));
+    QVERIFY(fileContents(entryPath()).contains(m_sandbox->executableFolder().toUtf8()));
 
     // Switching off removes whatever entry is there under the title.
-    writeFile(entryPath(), "anything");
+    writeTestFile(entryPath(), "anything");
     autoRun.setAutoRun(false);
     QVERIFY(!QFileInfo::exists(entryPath()));
 }
@@ -131,7 +116,7 @@ void tst_AutoRun::executablePathIsQuoted()
     ExecutableLocation::setFilePathForTesting(executable);
     AutoRun autoRun(QStringLiteral("Dovrel!"));
     autoRun.setAutoRun(true);
-    QCOMPARE(contents(entryPath()), entryFor(execLine));
+    QCOMPARE(fileContents(entryPath()), entryFor(execLine));
     QVERIFY(autoRun.autoRun());
 }
 

@@ -1,5 +1,6 @@
 #include "Exceptions.h"
 #include "IniFile.h"
+#include "TestFiles.h"
 #include "TestSandbox.h"
 
 #include <QDir>
@@ -12,21 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Lets no file of this process grow beyond `bytes`, as a full disk would; undone on destruction.
 class FileSizeLimit {
@@ -124,7 +110,7 @@ void tst_IniFile::valueRoundTrip()
     QCOMPARE(reader.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("absent")), value);
     QCOMPARE(reader.ReadString(QStringLiteral("Entry1"), QStringLiteral("After"), QString()), QStringLiteral("next"));
     // No value may break a line: the section header and exactly two key lines.
-    QCOMPARE(contents(storePath()).count('\n'), 3);
+    QCOMPARE(fileContents(storePath()).count('\n'), 3);
 }
 
 void tst_IniFile::ordinaryValuesAreWrittenPlainly()
@@ -138,7 +124,7 @@ void tst_IniFile::ordinaryValuesAreWrittenPlainly()
     store.WriteString(QStringLiteral("Options"), QStringLiteral("Bitmap"), QString());
     store.commit();
 
-    QCOMPARE(contents(storePath()),
+    QCOMPARE(fileContents(storePath()),
              QByteArray("[Entry1]\nDesc=Moon landing \"50\"\nDate=-25567\nTime=08:17 PM\n"
                         "\n[Startup]\nRun=1\nCycle=0\n"
                         "\n[Options]\nBitmap=\n"));
@@ -153,7 +139,7 @@ void tst_IniFile::namesIgnoreCase()
     store.commit();
 
     // One section and one key, under the names first written.
-    QCOMPARE(contents(storePath()), QByteArray("[Lastone]\nTop=4\n"));
+    QCOMPARE(fileContents(storePath()), QByteArray("[Lastone]\nTop=4\n"));
 }
 
 void tst_IniFile::newFileKeepsWrittenOrder()
@@ -168,7 +154,7 @@ void tst_IniFile::newFileKeepsWrittenOrder()
     store.WriteInteger(QStringLiteral("Split"), QStringLiteral("Pos"), 120);
     store.commit();
 
-    QCOMPARE(contents(storePath()),
+    QCOMPARE(fileContents(storePath()),
              QByteArray("[Entry1]\nDesc=\nDate=0\nTime=\n"
                         "\n[Entry2]\nDesc=\nDate=0\nTime=\n"
                         "\n[Entry3]\nDesc=\nDate=0\nTime=\n"
@@ -177,7 +163,7 @@ void tst_IniFile::newFileKeepsWrittenOrder()
 
 void tst_IniFile::existingEntriesKeepTheirPlace()
 {
-    writeFile(storePath(), "[Split]\nPos=5\n[Entry1]\nDesc=a\nTime=x\n");
+    writeTestFile(storePath(), "[Split]\nPos=5\n[Entry1]\nDesc=a\nTime=x\n");
     IniFile store(storePath());
     store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Date"), QStringLiteral("7"));
     store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("b"));
@@ -185,7 +171,7 @@ void tst_IniFile::existingEntriesKeepTheirPlace()
     store.WriteInteger(QStringLiteral("split"), QStringLiteral("pos"), 6);
     store.commit();
 
-    QCOMPARE(contents(storePath()),
+    QCOMPARE(fileContents(storePath()),
              QByteArray("[Split]\nPos=6\n\n[Entry1]\nDesc=b\nTime=x\nDate=7\n\n[Options]\nBitmap=p\n"));
 }
 
@@ -196,7 +182,7 @@ void tst_IniFile::absentAndEmptyKeys()
              QStringLiteral("dflt"));
     QVERIFY(!QFileInfo::exists(storePath()));
 
-    writeFile(storePath(), "[Entry1]\nDesc=\nTime=   \n");
+    writeTestFile(storePath(), "[Entry1]\nDesc=\nTime=   \n");
     const IniFile store(storePath());
     QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("dflt")), QString());
     QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Time"), QStringLiteral("dflt")), QString());
@@ -227,7 +213,7 @@ void tst_IniFile::readInteger()
 {
     QFETCH(QByteArray, stored);
     QFETCH(int, expected);
-    writeFile(storePath(), "[Startup]\n" + stored + "\n");
+    writeTestFile(storePath(), "[Startup]\n" + stored + "\n");
     QCOMPARE(IniFile(storePath()).ReadInteger(QStringLiteral("Startup"), QStringLiteral("Run"), 99), expected);
 }
 
@@ -251,13 +237,13 @@ void tst_IniFile::readBool()
     QFETCH(QByteArray, stored);
     QFETCH(bool, defaultValue);
     QFETCH(bool, expected);
-    writeFile(storePath(), "[Startup]\n" + stored + "\n");
+    writeTestFile(storePath(), "[Startup]\n" + stored + "\n");
     QCOMPARE(IniFile(storePath()).ReadBool(QStringLiteral("Startup"), QStringLiteral("Run"), defaultValue), expected);
 }
 
 void tst_IniFile::handWrittenFile()
 {
-    writeFile(storePath(),
+    writeTestFile(storePath(),
               "\xEF\xBB\xBF"
               "Orphan=before any section\r\n"
               "; a comment\r\n"
@@ -283,7 +269,7 @@ void tst_IniFile::handWrittenFile()
 
 void tst_IniFile::oldWindowsCodePageFile()
 {
-    writeFile(storePath(), "[Entry1]\nDesc=Gr\xFC\xDF" "e\n");
+    writeTestFile(storePath(), "[Entry1]\nDesc=Gr\xFC\xDF" "e\n");
     QCOMPARE(IniFile(storePath()).ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {}),
              QStringLiteral("Grüße"));
 }
@@ -308,7 +294,7 @@ void tst_IniFile::damagedFile_data()
 void tst_IniFile::damagedFile()
 {
     QFETCH(QByteArray, bytes);
-    writeFile(storePath(), bytes);
+    writeTestFile(storePath(), bytes);
     IniFile store(storePath());
     store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {});
     store.ReadInteger(QStringLiteral("Entry1"), QStringLiteral("Date"), 0);
@@ -332,7 +318,7 @@ void tst_IniFile::readOnlyFolderRefusesTheWrite()
 {
     if (geteuid() == 0)
         QSKIP("The super-user may write into a read-only folder.");
-    writeFile(storePath(), "[Entry1]\nDesc=old\n");
+    writeTestFile(storePath(), "[Entry1]\nDesc=old\n");
     QFile::setPermissions(m_sandbox->executableFolder(), QFile::ReadOwner | QFile::ExeOwner);
 
     IniFile store(storePath());
@@ -346,7 +332,7 @@ void tst_IniFile::readOnlyFolderRefusesTheWrite()
     QFile::setPermissions(m_sandbox->executableFolder(),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(message, QStringLiteral("Unable to write to ") + storePath());
-    QCOMPARE(contents(storePath()), QByteArray("[Entry1]\nDesc=old\n"));
+    QCOMPARE(fileContents(storePath()), QByteArray("[Entry1]\nDesc=old\n"));
 }
 
 void tst_IniFile::missingFolderRefusesTheWrite()
@@ -365,7 +351,7 @@ void tst_IniFile::missingFolderRefusesTheWrite()
 void tst_IniFile::fullDiskLeavesTheOldFileWhole()
 {
     const QByteArray old = "[Entry1]\nDesc=old\n";
-    writeFile(storePath(), old);
+    writeTestFile(storePath(), old);
     IniFile store(storePath());
     for (int n = 1; n <= 26; ++n)
         store.WriteString(QStringLiteral("Entry%1").arg(n), QStringLiteral("Desc"), QStringLiteral("a long description"));
@@ -380,15 +366,15 @@ void tst_IniFile::fullDiskLeavesTheOldFileWhole()
         }
     }
     QCOMPARE(message, QStringLiteral("Unable to write to ") + storePath());
-    QCOMPARE(contents(storePath()), old);
+    QCOMPARE(fileContents(storePath()), old);
     QCOMPARE(QDir(m_sandbox->executableFolder()).entryList(QDir::Files), QStringList{QStringLiteral("dovr2.ini")});
 }
 
 void tst_IniFile::leftoverTemporaryFileIsIgnored()
 {
     // What a write cut off between the temporary file and the rename leaves behind.
-    writeFile(storePath(), "[Entry1]\nDesc=old\n");
-    writeFile(storePath() + QStringLiteral(".Xy12Ab"), "[Entry1]\nDesc=half wri");
+    writeTestFile(storePath(), "[Entry1]\nDesc=old\n");
+    writeTestFile(storePath() + QStringLiteral(".Xy12Ab"), "[Entry1]\nDesc=half wri");
 
     IniFile store(storePath());
     QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {}), QStringLiteral("old"));

@@ -1,5 +1,6 @@
 #include "Exceptions.h"
 #include "RegIniFile.h"
+#include "TestFiles.h"
 #include "TestSandbox.h"
 
 #include <QDir>
@@ -14,18 +15,12 @@ const QString dovrelKey = QStringLiteral("Software\\Halvenor Corporation\\Dovrel
 
 QByteArray hiveContents()
 {
-    QFile file(RegIniFile::hivePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return fileContents(RegIniFile::hivePath());
 }
 
 void writeHive(const QByteArray &bytes)
 {
-    QDir().mkpath(QFileInfo(RegIniFile::hivePath()).absolutePath());
-    QFile file(RegIniFile::hivePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
+    writeTestFile(RegIniFile::hivePath(), bytes);
 }
 
 QString errorOf(const std::function<void()> &action)

@@ -1,5 +1,6 @@
 #include "Exceptions.h"
 #include "RegIniFile.h"
+#include "TestFiles.h"
 #include "TestSandbox.h"
 #include "WinPlace.h"
 #include "WindowChecks.h"
@@ -27,8 +28,7 @@ void store(const QString &value)
 
 QByteArray hiveContents()
 {
-    QFile file(RegIniFile::hivePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileContents(RegIniFile::hivePath());
 }
 
 // A main window with its placement store set up as the program sets it up.
