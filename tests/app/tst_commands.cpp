@@ -1,4 +1,4 @@
-#include "main.h"
+#include "MainWindowFixture.h"
 
 #include "Application.h"
 #include "DateField.h"
@@ -8,7 +8,6 @@
 #include "StringGrid.h"
 #include "TestSandbox.h"
 #include "TimeField.h"
-#include "WindowChecks.h"
 #include "edit.h"
 
 #include <QAction>
@@ -43,27 +42,16 @@ QStringList numberedEvents(int count)
 
 } // namespace
 
-class tst_Commands : public QObject {
+class tst_Commands : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSandbox> sandbox;
-    std::unique_ptr<TfrmMain> window;
-
     StringGrid *grid() const { return window->grid; }
-
-    void addEvent(int row, const QString &description, const QString &date = QStringLiteral("3/16/2024"),
-                  const QString &time = QStringLiteral("09:00 AM"))
-    {
-        grid()->setCell(0, row, description);
-        grid()->setCell(1, row, date);
-        grid()->setCell(2, row, time);
-    }
 
     void fillList(const QStringList &descriptions)
     {
         for (int n = 0; n < descriptions.size(); ++n)
-            addEvent(n + 1, descriptions[n]);
+            addEvent(n + 1, descriptions[n], QStringLiteral("3/16/2024"), QStringLiteral("09:00 AM"));
     }
 
     // The descriptions of rows 1 to 25, up to the last one that is not empty.
@@ -132,9 +120,7 @@ private:
 
     void openWindow()
     {
-        window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        MainWindowFixture::openWindow();
         // The tests tick the refresh themselves, so nothing moves while they look.
         window->Timer1->stop();
     }
@@ -146,12 +132,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(main);
-        Q_INIT_RESOURCE(dialogs);
-        Application::setTitle(QStringLiteral("Dovrel!"));
-    }
+    void initTestCase() { setUpApplication(); }
 
     void init()
     {
@@ -159,12 +140,7 @@ private Q_SLOTS:
         openWindow();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        sandbox.reset();
-        verifyNoWindowLeftVisible();
-    }
+    void cleanup() { tearDown(); }
 
     void refusals_data()
     {

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "MainWindowFixture.h"
 
 #include "Application.h"
 #include "DateTime.h"
@@ -11,7 +11,6 @@
 #include "StatusBar.h"
 #include "StringGrid.h"
 #include "TestSandbox.h"
-#include "WindowChecks.h"
 
 #include <QAction>
 #include <QFile>
@@ -40,27 +39,10 @@ TDateTime justAfter(TDateTime moment)
 
 } // namespace
 
-class tst_MainWindow : public QObject {
+class tst_MainWindow : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSandbox> sandbox;
-    std::unique_ptr<TfrmMain> window;
-
-    void openWindow()
-    {
-        window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    void addEvent(int row, const QString &description, const QString &date, const QString &time)
-    {
-        window->grid->setCell(0, row, description);
-        window->grid->setCell(1, row, date);
-        window->grid->setCell(2, row, time);
-    }
-
     QStringList captions() const
     {
         QStringList texts;
@@ -72,12 +54,7 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(main);
-        Q_INIT_RESOURCE(dialogs);
-        Application::setTitle(QStringLiteral("Dovrel!"));
-    }
+    void initTestCase() { setUpApplication(); }
 
     void init()
     {
@@ -85,12 +62,7 @@ private Q_SLOTS:
         openWindow();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        sandbox.reset();
-        verifyNoWindowLeftVisible();
-    }
+    void cleanup() { tearDown(); }
 
     void startUpShowsAnEmptyWindow()
     {

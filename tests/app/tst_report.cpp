@@ -1,4 +1,4 @@
-#include "main.h"
+#include "MainWindowFixture.h"
 
 #include "Application.h"
 #include "AutoRun.h"
@@ -10,7 +10,6 @@
 #include "StringGrid.h"
 #include "TestSandbox.h"
 #include "TileBackground.h"
-#include "WindowChecks.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -72,20 +71,10 @@ bool samePixels(const QPixmap &a, const QPixmap &b)
 
 } // namespace
 
-class tst_Report : public QObject {
+class tst_Report : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSandbox> sandbox;
-    std::unique_ptr<TfrmMain> window;
-
-    void addEvent(int row, const QString &description, const QString &date, const QString &time)
-    {
-        window->grid->setCell(0, row, description);
-        window->grid->setCell(1, row, date);
-        window->grid->setCell(2, row, time);
-    }
-
     // A meeting 1 day, 1 hour and 2 minutes ahead of the sandbox's noon, selected and shown.
     void showMeeting()
     {
@@ -135,28 +124,16 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(main);
-        Q_INIT_RESOURCE(dialogs);
-        Application::setTitle(QStringLiteral("Dovrel!"));
-    }
+    void initTestCase() { setUpApplication(); }
 
     void init()
     {
         sandbox = std::make_unique<TestSandbox>();
         QGuiApplication::clipboard()->clear();
-        window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        openWindow();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        sandbox.reset();
-        verifyNoWindowLeftVisible();
-    }
+    void cleanup() { tearDown(); }
 
     void theReportOfTheShownEvent()
     {

@@ -1,4 +1,4 @@
-#include "main.h"
+#include "MainWindowFixture.h"
 
 #include "Application.h"
 #include "AutoRun.h"
@@ -7,9 +7,9 @@
 #include "ModalDriver.h"
 #include "Splitter.h"
 #include "StringGrid.h"
+#include "TestFiles.h"
 #include "TestSandbox.h"
 #include "TileBackground.h"
-#include "WindowChecks.h"
 
 #include <QAction>
 #include <QDir>
@@ -73,35 +73,27 @@ private:
 
 } // namespace
 
-class tst_Store : public QObject {
+class tst_Store : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestSandbox> sandbox;
-    std::unique_ptr<TfrmMain> window;
-
     void writeFile(const QString &name, const QByteArray &contents)
     {
-        QFile file(sandbox->filePath(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(contents), contents.size());
+        writeTestFile(sandbox->filePath(name), contents);
     }
 
     void writeStore(const QString &name, const QString &text) { writeFile(name, text.toUtf8()); }
 
     QString readStore(const QString &name) const
     {
-        QFile file(sandbox->filePath(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return QString::fromUtf8(fileContents(sandbox->filePath(name)));
     }
 
     // Creates and shows the window; no box may appear on the way.
     void openWindow()
     {
         const ModalWatch watch;
-        window = std::make_unique<TfrmMain>();
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        MainWindowFixture::openWindow();
         QCOMPARE(watch.texts(), QStringList());
     }
 
@@ -132,24 +124,14 @@ private:
     QImage tileImage() const { return window->EsTile1->bitmap().toImage(); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        Q_INIT_RESOURCE(main);
-        Q_INIT_RESOURCE(dialogs);
-        Application::setTitle(QStringLiteral("Dovrel!"));
-    }
+    void initTestCase() { setUpApplication(); }
 
     void init()
     {
         sandbox = std::make_unique<TestSandbox>();
     }
 
-    void cleanup()
-    {
-        window.reset();
-        sandbox.reset();
-        verifyNoWindowLeftVisible();
-    }
+    void cleanup() { tearDown(); }
 
     void firstStartCreatesTheWholeStoreAtClose()
     {

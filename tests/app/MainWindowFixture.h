@@ -1,0 +1,51 @@
+#pragma once
+
+#include "main.h"
+
+#include "Application.h"
+#include "StringGrid.h"
+#include "TestSandbox.h"
+#include "WindowChecks.h"
+
+#include <QTest>
+
+#include <memory>
+
+// What the main window tests share: the start-up the program does before its window, a sandbox for
+// each test and the window itself. A test class derives from QObject and from this.
+class MainWindowFixture {
+protected:
+    std::unique_ptr<TestSandbox> sandbox;
+    std::unique_ptr<TfrmMain> window;
+
+    // For initTestCase(): the resources and the title, as main() sets them.
+    static void setUpApplication()
+    {
+        Q_INIT_RESOURCE(main);
+        Q_INIT_RESOURCE(dialogs);
+        Application::setTitle(QStringLiteral("Dovrel!"));
+    }
+
+    // Creates the window and waits until it is on screen.
+    void openWindow()
+    {
+        window = std::make_unique<TfrmMain>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void addEvent(int row, const QString &description, const QString &date, const QString &time)
+    {
+        window->grid->setCell(0, row, description);
+        window->grid->setCell(1, row, date);
+        window->grid->setCell(2, row, time);
+    }
+
+    // For cleanup(): closes the window, puts the machine back and fails when a window is left showing.
+    void tearDown()
+    {
+        window.reset();
+        sandbox.reset();
+        verifyNoWindowLeftVisible();
+    }
+};
