@@ -9,8 +9,8 @@ on every run, so the committed files can be checked by running it again.
 
 import math
 import os
-import struct
-import zlib
+
+from artwork import write_indexed_png
 
 OUTPUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "resources", "dialogs")
 
@@ -23,6 +23,8 @@ PALETTE16 = [
     (255, 0, 255), (0, 255, 255), (255, 255, 255),
 ]
 CLEAR = 16  # the transparent entry of the glyph palette
+GLYPH_PALETTE = PALETTE16 + [(255, 255, 255)]
+GLYPH_ALPHA = [0 if i == CLEAR else 255 for i in range(len(GLYPH_PALETTE))]
 
 # Bar geometry: 20 pixels per hour, hour marks at 7 + 20 h, daylight from 7 a.m. to 7 p.m.
 BAR_WIDTH, BAR_HEIGHT = 500, 42
@@ -43,23 +45,6 @@ GLYPHS = {
     "9": ["01110", "10001", "10001", "01111", "00001", "00010", "01100"],
     "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
 }
-
-
-def write_indexed_png(path, width, height, palette, index, transparent=None):
-    """A palette PNG; index(x, y) gives the palette entry, `transparent` the see-through one."""
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    raw = b"".join(b"\0" + bytes(index(x, y) for x in range(width)) for y in range(height))
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 3, 0, 0, 0))
-    png += chunk(b"PLTE", b"".join(bytes(c) for c in palette))
-    if transparent is not None:
-        png += chunk(b"tRNS", bytes(0 if i == transparent else 255 for i in range(len(palette))))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
 
 
 def hour_label(hour):
@@ -107,7 +92,7 @@ def pointer(name, pointing_down):
             return CLEAR
         edge = abs(x - 5) == 5 - row or (row == 0)
         return BLACK if edge else RED
-    write_indexed_png(os.path.join(OUTPUT, name), 11, 6, PALETTE16 + [(255, 255, 255)], index, CLEAR)
+    write_indexed_png(os.path.join(OUTPUT, name), 11, 6, GLYPH_PALETTE, index, GLYPH_ALPHA)
 
 
 def strip(name, glyph):
@@ -119,7 +104,7 @@ def strip(name, glyph):
             return glyph(x, y)
         colour = glyph(x - 16, y)
         return grey.get(colour, GREY if colour in (NAVY, MAROON, RED, BLUE) else SILVER)
-    write_indexed_png(os.path.join(OUTPUT, name), 32, 16, PALETTE16 + [(255, 255, 255)], index, CLEAR)
+    write_indexed_png(os.path.join(OUTPUT, name), 32, 16, GLYPH_PALETTE, index, GLYPH_ALPHA)
 
 
 def sun(x, y):

@@ -8,44 +8,10 @@ same on every run, so the committed files can be checked by running it again.
 
 import math
 import os
-import struct
-import zlib
+
+from artwork import write_bmp, write_indexed_png
 
 RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "resources")
-
-
-def write_bmp(path, width, height, pixel):
-    """A bottom-up 24-bit BMP; pixel(x, y) gives (r, g, b) with y = 0 at the top."""
-    stride = (width * 3 + 3) & ~3
-    rows = []
-    for y in reversed(range(height)):
-        row = bytearray()
-        for x in range(width):
-            r, g, b = pixel(x, y)
-            row += bytes((b, g, r))
-        row += b"\0" * (stride - width * 3)
-        rows.append(bytes(row))
-    data = b"".join(rows)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 3780, 3780, 0, 0)
-    header = struct.pack("<2sIHHI", b"BM", 14 + len(info) + len(data), 0, 0, 14 + len(info))
-    with open(path, "wb") as out:
-        out.write(header + info + data)
-
-
-def write_indexed_png(path, width, height, palette, alpha, index):
-    """A palette PNG; index(x, y) gives the palette entry, alpha the transparency per entry."""
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    raw = b"".join(b"\0" + bytes(index(x, y) for x in range(width)) for y in range(height))
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 3, 0, 0, 0))
-    png += chunk(b"PLTE", b"".join(bytes(c) for c in palette))
-    png += chunk(b"tRNS", bytes(alpha))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
 
 
 def lattice(ix, iy, period, seed):
@@ -153,8 +119,8 @@ def main():
     os.makedirs(os.path.join(RESOURCES, "icons"), exist_ok=True)
     write_bmp(os.path.join(RESOURCES, "backgrounds", "initial.bmp"), 128, 128, initial_background)
     write_bmp(os.path.join(RESOURCES, "backgrounds", "second.bmp"), 150, 150, second_background)
-    write_indexed_png(os.path.join(RESOURCES, "icons", "dovrel.png"), 32, 32, ICON_PALETTE, ICON_ALPHA,
-                      icon_index)
+    write_indexed_png(os.path.join(RESOURCES, "icons", "dovrel.png"), 32, 32, ICON_PALETTE, icon_index,
+                      ICON_ALPHA)
 
 
 if __name__ == "__main__":
