@@ -14,8 +14,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(LocaleSettings)
-
 class tst_datefield : public QObject {
     Q_OBJECT
 
