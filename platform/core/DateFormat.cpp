@@ -136,21 +136,16 @@ std::array<QChar, 3> dateOrder(const QString &format)
     return order;
 }
 
-// A year of one or two digits in the hundred years that begin fifty years before this year.
-int windowedYear(int twoDigitYear)
+// A year of one or two digits in the hundred years that begin with windowStart.
+int windowedYear(int twoDigitYear, int windowStart)
 {
-    quint16 year = 0;
-    quint16 month = 0;
-    quint16 day = 0;
-    DecodeDate(Now(), year, month, day);
-    const int windowStart = year - 50;
     int result = windowStart / 100 * 100 + twoDigitYear;
     if (result < windowStart)
         result += 100;
     return result;
 }
 
-bool tryStrToDate(const QString &text, TDateTime &result)
+bool tryStrToDate(const QString &text, int windowStart, TDateTime &result)
 {
     const LocaleSettings &settings = LocaleSettings::current();
     const std::array<QChar, 3> order = dateOrder(settings.shortDateFormat);
@@ -172,7 +167,7 @@ bool tryStrToDate(const QString &text, TDateTime &result)
         else if (letter == QLatin1Char('M'))
             month = value;
         else
-            year = digits <= 2 ? windowedYear(value) : value;
+            year = digits <= 2 ? windowedYear(value, windowStart) : value;
     }
     const QString rest = scanner.restWithoutBlanks();
     if (!rest.isEmpty() && rest != trailingLiteral(settings.shortDateFormat))
@@ -185,9 +180,13 @@ enum class Designator { None, AM, PM };
 Designator readDesignator(TextScanner &scanner, const LocaleSettings &settings)
 {
     scanner.skipBlanks();
-    if (scanner.word(settings.timeAMString) || scanner.word(QStringLiteral("AM")))
+    // The time field keeps only two places of a longer designator ("a.m." as "a."), so those are
+    // read too; the whole designator is tried first.
+    if (scanner.word(settings.timeAMString) || scanner.word(QStringLiteral("AM"))
+        || scanner.word(designatorInTwoPlaces(settings.timeAMString).trimmed()))
         return Designator::AM;
-    if (scanner.word(settings.timePMString) || scanner.word(QStringLiteral("PM")))
+    if (scanner.word(settings.timePMString) || scanner.word(QStringLiteral("PM"))
+        || scanner.word(designatorInTwoPlaces(settings.timePMString).trimmed()))
         return Designator::PM;
     return Designator::None;
 }
@@ -231,6 +230,11 @@ bool tryStrToTime(const QString &text, TDateTime &result)
 }
 
 } // namespace
+
+QString designatorInTwoPlaces(const QString &designator)
+{
+    return designator.left(2).leftJustified(2, QLatin1Char(' '));
+}
 
 bool isPatternLetter(QChar c)
 {
@@ -354,10 +358,22 @@ QString TimeToStr(TDateTime value)
     return FormatDateTime(LocaleSettings::current().longTimeFormat, value);
 }
 
-TDateTime StrToDate(const QString &text)
+std::optional<TDateTime> ReadDate(const QString &text, int firstYearOfTwoDigitYears)
 {
     TDateTime result = 0;
-    if (!tryStrToDate(text, result))
+    if (!tryStrToDate(text, firstYearOfTwoDigitYears, result))
+        return std::nullopt;
+    return result;
+}
+
+TDateTime StrToDate(const QString &text)
+{
+    quint16 year = 0;
+    quint16 month = 0;
+    quint16 day = 0;
+    DecodeDate(Now(), year, month, day);
+    TDateTime result = 0;
+    if (!tryStrToDate(text, year - 50, result))
         throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
     return result;
 }

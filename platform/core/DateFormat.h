@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // Formatting and parsing under LocaleSettings::current().
 
 // The moment in the pattern language described in LocaleSettings.h.
@@ -20,11 +22,18 @@ QString TimeToStr(TDateTime value);
 // current year (by Now()). Raises EConvertError "'%s' is not a valid date".
 TDateTime StrToDate(const QString &text);
 
+// The same reading without raising, with one- and two-digit years placed in the hundred years
+// that begin with the given year.
+std::optional<TDateTime> ReadDate(const QString &text, int firstYearOfTwoDigitYears);
+
 // Hour and minute, optional seconds, optional AM/PM designator before or after them (the locale's
 // or "AM"/"PM", in any case; 12:00 AM is midnight, 12:00 PM noon); reads the 8-character
 // "hh:mm tt" texts of the time field, blanks in the designator places included.
 // Raises EConvertError "'%s' is not a valid time".
 TDateTime StrToTime(const QString &text);
+
+// An AM or PM designator as the time field's two places show it: cut or padded to two characters.
+QString designatorInTwoPlaces(const QString &designator);
 
 // "%.0n": rounded to the nearest whole number (halves away from zero), no decimals, thousands
 // separated by the locale's thousands separator (1,234,567; -1,234,568 for -1234567.5).

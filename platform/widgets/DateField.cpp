@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "DateFormat.h"
 #include "FormFont.h"
-#include "LocaleSettings.h"
 
 #include <QCalendarWidget>
 #include <QFrame>
@@ -16,24 +15,6 @@
 namespace {
 
 constexpr int epoch = 1950; // two-digit years fall into epoch .. epoch + 99
-
-// The order in which day, month and year stand in the short date format, e.g. "dMy" or "Mdy".
-QString fieldOrder(const QString &format)
-{
-    QString order;
-    bool quoted = false;
-    for (QChar c : format) {
-        if (c == QLatin1Char('\'')) {
-            quoted = !quoted;
-            continue;
-        }
-        const QChar lower = c == QLatin1Char('M') ? c : c.toLower();
-        if (!quoted && (lower == QLatin1Char('d') || lower == QLatin1Char('M') || lower == QLatin1Char('y'))
-            && !order.contains(lower))
-            order += lower;
-    }
-    return order.length() == 3 ? order : QStringLiteral("Mdy");
-}
 
 QDate qDateOf(TDateTime value)
 {
@@ -112,38 +93,7 @@ void DateField::setText(const QString &text)
 
 std::optional<TDateTime> DateField::readDate(const QString &text)
 {
-    const LocaleSettings &locale = LocaleSettings::current();
-    const QStringList parts = text.trimmed().split(locale.dateSeparator);
-    if (parts.size() != 3)
-        return std::nullopt;
-
-    const QString order = fieldOrder(locale.shortDateFormat);
-    int day = 0, month = 0, year = 0;
-    for (int i = 0; i < 3; ++i) {
-        const QString part = parts.at(i).trimmed();
-        if (part.isEmpty() || part.length() > 4)
-            return std::nullopt;
-        for (QChar c : part) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return std::nullopt;
-        }
-        const int number = part.toInt();
-        switch (order.at(i).unicode()) {
-        case 'd':
-            day = number;
-            break;
-        case 'M':
-            month = number;
-            break;
-        default:
-            year = part.length() <= 2 ? epoch + (number - epoch % 100 + 100) % 100 : number;
-            break;
-        }
-    }
-    TDateTime value;
-    if (!TryEncodeDate(year, month, day, value))
-        return std::nullopt;
-    return value;
+    return ReadDate(text, epoch);
 }
 
 void DateField::tidyText()

@@ -1,5 +1,6 @@
 #include "TimeField.h"
 
+#include "DateFormat.h"
 #include "LocaleSettings.h"
 
 #include <QFocusEvent>
@@ -7,11 +8,6 @@
 namespace {
 
 constexpr int maskLength = 8;
-
-QString twoPlaces(const QString &designator)
-{
-    return designator.left(2).leftJustified(2, QLatin1Char(' '));
-}
 
 int digitAt(const QString &text, int index)
 {
@@ -27,8 +23,8 @@ TimeField::TimeField(QWidget *parent)
     const LocaleSettings &locale = LocaleSettings::current();
     m_twelveHour = !locale.timeAMString.isEmpty() && !locale.timePMString.isEmpty();
     m_separator = locale.timeSeparator.isNull() ? QLatin1Char(':') : locale.timeSeparator;
-    m_am = m_twelveHour ? twoPlaces(locale.timeAMString) : QStringLiteral("  ");
-    m_pm = m_twelveHour ? twoPlaces(locale.timePMString) : QStringLiteral("  ");
+    m_am = m_twelveHour ? designatorInTwoPlaces(locale.timeAMString) : QStringLiteral("  ");
+    m_pm = m_twelveHour ? designatorInTwoPlaces(locale.timePMString) : QStringLiteral("  ");
 
     // Every literal is escaped, so a separator that happens to be a mask character stays literal.
     // The blank character is a space, so the shown text is always the 8-character time text.

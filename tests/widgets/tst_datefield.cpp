@@ -111,6 +111,23 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestSandbox> m_sandbox;
+
+    void readsBackItsOwnTextInEveryDateFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        // Formats with blanks after the separators and with trailing text ("2024. 03. 15.").
+        for (const char *name : {"en_US", "de_DE", "hu_HU", "ko_KR", "bg_BG"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void readsBackItsOwnTextInEveryDateFormat()
+    {
+        QFETCH(QString, name);
+        LocaleSettings::setCurrent(LocaleSettings::fromLocale(QLocale(name)));
+        DateField field;
+        field.setDate(EncodeDate(2024, 3, 15));
+        QCOMPARE(field.date(), EncodeDate(2024, 3, 15));
+    }
 };
 
 QTEST_MAIN(tst_datefield)

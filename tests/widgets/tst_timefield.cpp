@@ -1,5 +1,6 @@
 #include "TimeField.h"
 
+#include "DateFormat.h"
 #include "DateTime.h"
 #include "LocaleSettings.h"
 #include "TestLocales.h"
@@ -176,6 +177,32 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TestSandbox> m_sandbox;
+
+    void textReadsBackAsATimeWhateverTheDesignators_data()
+    {
+        QTest::addColumn<QString>("am");
+        QTest::addColumn<QString>("pm");
+        QTest::newRow("two letters") << "AM" << "PM";
+        QTest::newRow("longer than the mask's two places") << "a.m." << "p.m.";
+        QTest::newRow("one letter") << "a" << "p";
+    }
+
+    void textReadsBackAsATimeWhateverTheDesignators()
+    {
+        // The list keeps the field's text and the refresh reads it with StrToTime.
+        QFETCH(QString, am);
+        QFETCH(QString, pm);
+        LocaleSettings settings = TestLocales::enUS();
+        settings.timeAMString = am;
+        settings.timePMString = pm;
+        LocaleSettings::setCurrent(settings);
+        for (const TDateTime time : {EncodeTime(6, 5, 0, 0), EncodeTime(18, 5, 0, 0), TDateTime(0)}) {
+            TimeField field;
+            field.setAsDateTime(time);
+            QCOMPARE(field.asString().size(), 8);
+            QCOMPARE(StrToTime(field.asString()), time);
+        }
+    }
 };
 
 QTEST_MAIN(tst_timefield)
