@@ -1,5 +1,6 @@
 #include "Spinner.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -86,9 +87,8 @@ void Spinner::mousePressEvent(QMouseEvent *event)
     m_pressedState = state;
     m_overPressedHalf = true;
     m_repeats = 0;
-    m_repeatTimer.start(repeatDelay(0));
     update();
-    Q_EMIT clicked(state);
+    emitClick();
 }
 
 void Spinner::mouseMoveEvent(QMouseEvent *event)
@@ -124,10 +124,25 @@ void Spinner::changeEvent(QEvent *event)
 void Spinner::repeatClick()
 {
     ++m_repeats;
-    m_repeatTimer.start(repeatDelay(m_repeats));
     // While the mouse is off the pressed half the timer keeps the pace, but nothing is emitted.
     if (m_overPressedHalf)
-        Q_EMIT clicked(m_pressedState);
+        emitClick();
+    else
+        m_repeatTimer.start(repeatDelay(m_repeats));
+}
+
+void Spinner::emitClick()
+{
+    // A handler may open a modal box: its event loop must not go on repeating, and the button's
+    // release then reaches the box rather than the spinner, so the button is looked at afterwards.
+    m_repeatTimer.stop();
+    Q_EMIT clicked(m_pressedState);
+    if (m_pressedState == 0)
+        return;
+    if (QGuiApplication::mouseButtons().testFlag(Qt::LeftButton))
+        m_repeatTimer.start(repeatDelay(m_repeats));
+    else
+        release();
 }
 
 void Spinner::release()

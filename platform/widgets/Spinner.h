@@ -37,6 +37,7 @@ private:
     QRect halfRect(int state) const;
     int stateAt(const QPoint &pos) const;
     void repeatClick();
+    void emitClick();
     void release();
 
     QTimer m_repeatTimer;

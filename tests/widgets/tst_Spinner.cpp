@@ -1,12 +1,16 @@
 #include "Spinner.h"
 
+#include "ModalDriver.h"
+
 #include "WindowChecks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QSignalSpy>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 class tst_Spinner : public QObject {
     Q_OBJECT
@@ -104,6 +108,33 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(clicks.count() >= 2, 1000);
         QCOMPARE(clicks.last().at(0).toInt(), 2);
         QTest::mouseRelease(&spinner, Qt::LeftButton, {}, QPoint(7, 5));
+        spinner.hide();
+    }
+
+    void aModalBoxOpenedByAClickHoldsTheRepeats()
+    {
+        // The box's own event loop would otherwise go on running the repeats, a box over a box.
+        Spinner spinner;
+        spinner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&spinner));
+        int clicks = 0;
+        int clicksWhileTheBoxIsOpen = 0;
+        bool boxOpen = false;
+        connect(&spinner, &Spinner::clicked, this, [&] {
+            ++clicks;
+            if (boxOpen)
+                ++clicksWhileTheBoxIsOpen;
+            if (clicks > 1)
+                return;
+            answerNextModal([](QWidget *box) { QTimer::singleShot(2 * Spinner::repeatDelay(0), box, &QWidget::close); });
+            boxOpen = true;
+            QMessageBox box(QMessageBox::Critical, QStringLiteral("Dovrel!"), QStringLiteral("Invalid time"));
+            box.exec();
+            boxOpen = false;
+        });
+        QTest::mousePress(&spinner, Qt::LeftButton, {}, QPoint(7, 20));
+        QCOMPARE(clicksWhileTheBoxIsOpen, 0);
+        QTest::mouseRelease(&spinner, Qt::LeftButton, {}, QPoint(7, 20));
         spinner.hide();
     }
 };
