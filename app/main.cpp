@@ -79,10 +79,10 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::applyMinimumTrackWidth()
 {
-    // The minimum outer width is one border and one frame more than minTrackWidth; the window's
-    // minimum width counts its client area, so both frame sides come off again.
+    // The window's minimum width counts its client area, without the frame's two sides.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    setMinimumWidth(std::max(0, minTrackWidth - frame.right()));
+    const int minimumOuterWidth = minTrackWidth + frame.left(); // one border and one frame width more
+    setMinimumWidth(std::max(0, minimumOuterWidth - frame.left() - frame.right()));
 }
 
 void TfrmMain::FormShow()
@@ -177,6 +177,7 @@ void TfrmMain::showEvent(QShowEvent *event)
     // The designed size is the outer one, frame included, as far as the frame is known by now.
     const QMargins frame = windowHandle()->frameMargins();
     resize(576 - frame.left() - frame.right(), 426 - frame.top() - frame.bottom());
+    applyMinimumTrackWidth();
     Application::guard([this] { FormShow(); });
     if (centreWhenShown)
         centreOnScreen(this);

@@ -12,6 +12,7 @@
 #include "util.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -125,6 +126,7 @@ void TfrmMain::doAll()
     if (inDoAll)
         return;
     inDoAll = true;
+    const auto release = qScopeGuard([] { inDoAll = false; });
     for (int row = 1; row < grid->rows() && !grid->cell(0, row).isEmpty(); ++row) {
         // A row whose date or time does not read (a hand-edited store) keeps its old texts; the
         // rows below it are still refreshed, and nothing is reported on every tick.
@@ -141,7 +143,6 @@ void TfrmMain::doAll()
         grid->setCell(3, row, FormatDateTime(QStringLiteral("ddd"), event));
         grid->setCell(4, row, ymdhms(rec, true, secondsNumber, secondsWord, false));
     }
-    inDoAll = false;
 }
 
 void TfrmMain::scrollClick(int state)

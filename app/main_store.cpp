@@ -178,14 +178,19 @@ void TfrmMain::ConvertOldDovrIniFile()
         else
             events.append(event);
     }
+    // A store whose events were all converted before (its deletion failed, or some found no room)
+    // leaves the window settings as the user has set them since.
+    const bool convertedBefore = !old.isEmpty() && events.size() == kept.size();
     writeEvents(store, events, grid->rows());
 
-    store.WriteInteger(QStringLiteral("Split"), QStringLiteral("Pos"),
-                       oldStore.ReadInteger(QStringLiteral("Split"), QStringLiteral("Pos"), 0));
-    store.WriteInteger(QStringLiteral("Lastone"), QStringLiteral("Top"),
-                       oldStore.ReadInteger(QStringLiteral("Lastone"), QStringLiteral("Top"), 1));
-    store.WriteInteger(QStringLiteral("Lastone"), QStringLiteral("Last"),
-                       oldStore.ReadInteger(QStringLiteral("Lastone"), QStringLiteral("Last"), 1));
+    if (!convertedBefore) {
+        store.WriteInteger(QStringLiteral("Split"), QStringLiteral("Pos"),
+                           oldStore.ReadInteger(QStringLiteral("Split"), QStringLiteral("Pos"), 0));
+        store.WriteInteger(QStringLiteral("Lastone"), QStringLiteral("Top"),
+                           oldStore.ReadInteger(QStringLiteral("Lastone"), QStringLiteral("Top"), 1));
+        store.WriteInteger(QStringLiteral("Lastone"), QStringLiteral("Last"),
+                           oldStore.ReadInteger(QStringLiteral("Lastone"), QStringLiteral("Last"), 1));
+    }
     store.commit();
     // An old store whose events did not all find room stays, so that none of them is lost.
     if (everyOldEventKept)

@@ -463,11 +463,15 @@ private Q_SLOTS:
         QCOMPARE(store.ReadString(QStringLiteral("Options"), QStringLiteral("Bitmap"), QString()),
                  QStringLiteral("/nowhere/back.bmp"));
 
-        // A conversion that runs again, because dovr.ini could not be deleted, adds nothing twice.
+        // A conversion that runs again, because dovr.ini could not be deleted, adds nothing twice
+        // and leaves the window settings made since.
+        window->Split->setPosition(150);
+        QVERIFY(window->close());
         window.reset();
         writeStore(QStringLiteral("dovr.ini"), entry(1, "Old", "3/15/2024", "10:00 AM"));
         openWindow();
         QCOMPARE(gridEvents(), merged);
+        QCOMPARE(window->Split->position(), 150);
     }
 
     void anOldStoreWithoutSplitterPositionGivesOne()
