@@ -37,12 +37,18 @@ bool breaksTheLine(QChar c)
 }
 
 // The description is kept on one line in the list and the store: every run of control characters
-// (line breaks, tabs) becomes one blank.
-QString withoutControlCharacters(const QString &text)
+// (line breaks, tabs) becomes one blank. Half a character, which the 40-place limit can leave of a
+// character beyond the basic plane, is dropped: it would not survive the store.
+QString cleanedDescription(const QString &text)
 {
     QString result;
     result.reserve(text.size());
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool pairStart = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const bool pairEnd = c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate();
+        if (c.isSurrogate() && !pairStart && !pairEnd)
+            continue;
         if (!breaksTheLine(c))
             result += c;
         else if (!result.endsWith(QLatin1Char(' ')))
@@ -132,7 +138,7 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     setTabOrder(btOK, btCancel);
     edName->setFocus();
 
-    connect(edName, &QLineEdit::textEdited, this, [this] { Application::guard([this] { keepDescriptionOnOneLine(); }); });
+    connect(edName, &QLineEdit::textEdited, this, [this] { Application::guard([this] { cleanDescription(); }); });
     // The field trims its blanks when it is left.
     connect(edName, &QLineEdit::editingFinished, this, [this] {
         Application::guard([this] {
@@ -156,7 +162,7 @@ void TfrmEdit::FormCreate()
 
 void TfrmEdit::btOKClick()
 {
-    const QString description = withoutControlCharacters(edName->text()).trimmed();
+    const QString description = cleanedDescription(edName->text()).trimmed();
     if (description != edName->text())
         edName->setText(description);
     if (description.isEmpty()) {
@@ -185,13 +191,13 @@ void TfrmEdit::SpeedButton2Click()
     }
 }
 
-void TfrmEdit::keepDescriptionOnOneLine()
+void TfrmEdit::cleanDescription()
 {
     const QString text = edName->text();
-    const QString oneLine = withoutControlCharacters(text);
+    const QString oneLine = cleanedDescription(text);
     if (oneLine == text)
         return;
-    const int cursor = withoutControlCharacters(text.left(edName->cursorPosition())).length();
+    const int cursor = cleanedDescription(text.left(edName->cursorPosition())).length();
     edName->setText(oneLine);
     edName->setCursorPosition(cursor);
 }

@@ -36,5 +36,5 @@ public:
     DateField *edDate;
 
 private:
-    void keepDescriptionOnOneLine();
+    void cleanDescription();
 };

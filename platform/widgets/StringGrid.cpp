@@ -15,6 +15,8 @@ StringGrid::StringGrid(QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setShowGrid(true);
     setWordWrap(false);
+    // Tab leaves the grid for the next control rather than walking its cells.
+    setTabKeyNavigation(false);
 
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -182,6 +182,19 @@ private Q_SLOTS:
         QCOMPARE(editor.edName->text(), given.left(40));
     }
 
+    void theFortyPlaceCutLeavesNoHalfCharacter()
+    {
+        // A character beyond the basic plane takes two places; cut in half it would not survive
+        // the store.
+        TfrmEdit editor(nullptr);
+        const QString letters(39, QLatin1Char('a'));
+        editor.edName->setText(letters + QString::fromUtf8("\xF0\x9F\x8E\x89"));
+        editor.show();
+        editor.btOK->click();
+        QCOMPARE(editor.result(), int(QDialog::Accepted));
+        QCOMPARE(editor.edName->text(), letters);
+    }
+
     void descriptionStaysOnOneLine_data()
     {
         QTest::addColumn<QString>("text");

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -229,6 +230,21 @@ private Q_SLOTS:
         QCOMPARE(grid->colWidth(0), 180);
         QCOMPARE(grid->colWidth(4), 0);
         grid->hide();
+    }
+
+    void tabLeavesTheGrid()
+    {
+        QWidget window;
+        auto *grid = new StringGrid(&window);
+        grid->setRows(26);
+        grid->setCols(5);
+        auto *next = new QPushButton(QStringLiteral("&Add"), &window);
+        next->move(0, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(next->hasFocus());
     }
 };
 
