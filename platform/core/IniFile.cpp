@@ -102,20 +102,17 @@ QString decoded(QStringView text)
     return value.toString();
 }
 
-// UTF-8, or Latin-1 for a file that is not valid UTF-8 (as an old store written in a Windows code
-// page is); a regular file only, and at most maximumFileSize bytes of it.
-QString readText(const QString &filePath)
+// Each line as UTF-8, or as Latin-1 where it is not valid UTF-8 (as a line of an old store
+// written in a Windows code page is), so one stray byte does not garble the rest.
+QString decodedLines(const QByteArray &bytes)
 {
-    if (!QFileInfo(filePath).isFile())
-        return {};
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.read(maximumFileSize);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
+    QString text;
+    for (const QByteArray &line : bytes.split('\n')) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decodedLine = utf8(line);
+        text += utf8.hasError() ? QString::fromLatin1(line) : decodedLine;
+        text += QLatin1Char('\n');
+    }
     return text;
 }
 
@@ -129,7 +126,15 @@ IniFile::IniFile(const QString &filePath)
 
 void IniFile::load()
 {
-    const QString text = readText(m_filePath);
+    // Only a regular file is read, and at most maximumFileSize bytes of it.
+    if (!QFileInfo(m_filePath).isFile())
+        return;
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_unreadable = true;
+        return;
+    }
+    const QString text = decodedLines(file.read(maximumFileSize));
     NamedList<QString> *current = nullptr;
     for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
         const QStringView line = rawLine.trimmed();
@@ -191,6 +196,9 @@ void IniFile::WriteBool(const QString &section, const QString &key, bool value)
 
 void IniFile::commit()
 {
+    // A store that is there but could not be read is never replaced by what little is known of it.
+    if (m_unreadable)
+        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(QFileInfo(m_filePath).absoluteFilePath()));
     QString text;
     for (const auto &section : m_sections.items()) {
         if (!text.isEmpty())

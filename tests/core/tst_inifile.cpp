@@ -272,6 +272,12 @@ void tst_IniFile::oldWindowsCodePageFile()
     writeTestFile(storePath(), "[Entry1]\nDesc=Gr\xFC\xDF" "e\n");
     QCOMPARE(IniFile(storePath()).ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {}),
              QStringLiteral("Grüße"));
+
+    // One stray byte does not garble the lines that are UTF-8.
+    writeTestFile(storePath(), "[Entry1]\nDesc=Caf\xC3\xA9\n[Entry2]\nDesc=\xFF\n");
+    const IniFile mixed(storePath());
+    QCOMPARE(mixed.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), {}), QStringLiteral("Café"));
+    QCOMPARE(mixed.ReadString(QStringLiteral("Entry2"), QStringLiteral("Desc"), {}), QStringLiteral("ÿ"));
 }
 
 void tst_IniFile::damagedFile_data()
