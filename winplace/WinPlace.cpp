@@ -16,6 +16,8 @@ namespace {
 enum ShowCommand : qint32 { showNormal = 1, showMinimized = 2, showMaximized = 3 };
 
 constexpr qint32 noPosition = -1;
+// The flag of a minimised window that returns maximised when it is restored.
+constexpr qint32 restoreToMaximized = 2;
 constexpr qsizetype maximumRest = 255;
 
 // Stored numbers may be anything; keep what is applied to a window within what Qt's geometry can hold.
@@ -67,11 +69,13 @@ void TWinPlace::SavePlacement()
     const qint32 showCommand = state.testFlag(Qt::WindowMinimized) ? showMinimized
         : state.testFlag(Qt::WindowMaximized)                      ? showMaximized
                                                                    : showNormal;
+    const qint32 flags = state.testFlag(Qt::WindowMinimized) && state.testFlag(Qt::WindowMaximized)
+        ? restoreToMaximized : 0;
     const QRect outer = m_owner->normalGeometry().marginsAdded(frameMargins());
 
     RegIniFile registry(IniFileName);
     QString text;
-    for (const qint32 number : {0, showCommand, noPosition, noPosition, noPosition, noPosition, outer.x(), outer.y(),
+    for (const qint32 number : {flags, showCommand, noPosition, noPosition, noPosition, noPosition, outer.x(), outer.y(),
                                 outer.x() + outer.width(), outer.y() + outer.height()})
         text = AppendNumber(text, number);
     registry.WriteString(Section, Identifier, text);
@@ -81,7 +85,7 @@ void TWinPlace::RestorePlacement()
 {
     RegIniFile registry(IniFileName);
     QString s = registry.ReadString(Section, Identifier, QString());
-    NextNumber(s, 0); // flags
+    const qint32 flags = NextNumber(s, 0);
     const qint32 showCommand = NextNumber(s, showNormal);
     for (int position = 0; position < 4; ++position)
         NextNumber(s, 0); // minimised and maximised positions: the window system's affair
@@ -111,7 +115,8 @@ void TWinPlace::RestorePlacement()
     }
 
     if (showCommand == showMinimized)
-        m_owner->setWindowState(others | Qt::WindowMinimized);
+        m_owner->setWindowState(others | Qt::WindowMinimized
+                                | ((flags & restoreToMaximized) ? Qt::WindowMaximized : Qt::WindowNoState));
     else if (showCommand == showMaximized)
         m_owner->setWindowState(others | Qt::WindowMaximized);
 }

@@ -178,19 +178,25 @@ void tst_WinPlace::savedValueFormat()
 void tst_WinPlace::saveThenRestore_data()
 {
     QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<Qt::WindowStates>("state");
     QTest::addColumn<int>("showCommand");
-    QTest::newRow("normal, left of and above the screen") << QRect(-300, -200, 400, 300) << Qt::WindowNoState << 1;
-    QTest::newRow("normal, on the screen") << QRect(50, 60, 500, 420) << Qt::WindowNoState << 1;
-    QTest::newRow("minimised") << QRect(-20, 30, 350, 250) << Qt::WindowMinimized << 2;
-    QTest::newRow("maximised keeps its normal rectangle") << QRect(70, -40, 300, 200) << Qt::WindowMaximized << 3;
+    QTest::addColumn<int>("flags");
+    QTest::newRow("normal, left of and above the screen")
+        << QRect(-300, -200, 400, 300) << Qt::WindowStates(Qt::WindowNoState) << 1 << 0;
+    QTest::newRow("normal, on the screen") << QRect(50, 60, 500, 420) << Qt::WindowStates(Qt::WindowNoState) << 1 << 0;
+    QTest::newRow("minimised") << QRect(-20, 30, 350, 250) << Qt::WindowStates(Qt::WindowMinimized) << 2 << 0;
+    QTest::newRow("maximised keeps its normal rectangle")
+        << QRect(70, -40, 300, 200) << Qt::WindowStates(Qt::WindowMaximized) << 3 << 0;
+    QTest::newRow("minimised from maximised returns maximised")
+        << QRect(40, 50, 300, 200) << (Qt::WindowMinimized | Qt::WindowMaximized) << 2 << 2;
 }
 
 void tst_WinPlace::saveThenRestore()
 {
     QFETCH(QRect, geometry);
-    QFETCH(Qt::WindowState, state);
+    QFETCH(Qt::WindowStates, state);
     QFETCH(int, showCommand);
+    QFETCH(int, flags);
 
     PlacedWindow left;
     left.window.setGeometry(geometry);
@@ -200,6 +206,7 @@ void tst_WinPlace::saveThenRestore()
     left.place.SavePlacement();
     left.window.hide();
     const QString saved = storedValue();
+    QCOMPARE(saved.section(QLatin1Char(' '), 0, 0).toInt(), flags);
     QCOMPARE(saved.section(QLatin1Char(' '), 1, 1).toInt(), showCommand);
 
     PlacedWindow next;
