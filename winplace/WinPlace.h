@@ -13,8 +13,8 @@ class QWidget;
 //
 // Show commands: 1 normal, 2 minimised, 3 maximised. Qt knows no minimised or maximised positions, so
 // both are stored as -1 -1 ("the window system decides"); the flags are 0, or 2 for a minimised
-// window that returns maximised. Right and bottom are one
-// past the last pixel, so right - left is the outer width.
+// window that returns maximised. Right and bottom are one past the last pixel, so right - left is
+// the outer width.
 class TWinPlace : public QObject {
     Q_OBJECT
 
