@@ -1,6 +1,6 @@
 #include "AutoRun.h"
 
-#include "AtomicWrite.h"
+#include "StoredFile.h"
 #include "ExecutableLocation.h"
 
 #include <QDir>
@@ -67,13 +67,9 @@ QByteArray AutoRun::entryContents() const
 
 bool AutoRun::autoRun() const
 {
-    const QString path = entryPath();
-    if (!QFileInfo(path).isFile())
-        return false;
-    QFile entry(path);
     // Reading one byte more than expected is enough to tell a longer file apart.
     const QByteArray expected = entryContents();
-    return entry.open(QIODevice::ReadOnly) && entry.read(expected.size() + 1) == expected;
+    return readStoredFile(entryPath(), expected.size() + 1) == expected;
 }
 
 void AutoRun::setAutoRun(bool on)

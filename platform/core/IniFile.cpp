@@ -1,10 +1,9 @@
 #include "IniFile.h"
 
-#include "AtomicWrite.h"
+#include "StoredFile.h"
 #include "Exceptions.h"
 #include "StrToInt.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
@@ -126,15 +125,9 @@ IniFile::IniFile(const QString &filePath)
 
 void IniFile::load()
 {
-    // Only a regular file is read, and at most maximumFileSize bytes of it.
-    if (!QFileInfo(m_filePath).isFile())
-        return;
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_unreadable = true;
-        return;
-    }
-    const QString text = decodedLines(file.read(maximumFileSize));
+    const std::optional<QByteArray> bytes = readStoredFile(m_filePath, maximumFileSize);
+    m_unreadable = !bytes;
+    const QString text = decodedLines(bytes.value_or(QByteArray()));
     NamedList<QString> *current = nullptr;
     for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
         const QStringView line = rawLine.trimmed();
@@ -196,9 +189,6 @@ void IniFile::WriteBool(const QString &section, const QString &key, bool value)
 
 void IniFile::commit()
 {
-    // A store that is there but could not be read is never replaced by what little is known of it.
-    if (m_unreadable)
-        throw EIniFileException(QStringLiteral("Unable to write to %1").arg(QFileInfo(m_filePath).absoluteFilePath()));
     QString text;
     for (const auto &section : m_sections.items()) {
         if (!text.isEmpty())
@@ -207,6 +197,7 @@ void IniFile::commit()
         for (const auto &entry : section.value.items())
             text += entry.name + QLatin1Char('=') + encoded(entry.value) + QLatin1Char('\n');
     }
-    if (!writeFileAtomically(m_filePath, text.toUtf8()))
+    // A store that is there but could not be read is never replaced by what little is known of it.
+    if (m_unreadable || !writeFileAtomically(m_filePath, text.toUtf8()))
         throw EIniFileException(QStringLiteral("Unable to write to %1").arg(QFileInfo(m_filePath).absoluteFilePath()));
 }

@@ -1,10 +1,9 @@
 #include "RegIniFile.h"
 
-#include "AtomicWrite.h"
+#include "StoredFile.h"
 #include "Exceptions.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -79,17 +78,6 @@ bool isHexDigits(QStringView text)
     });
 }
 
-QString readHive()
-{
-    const QString path = RegIniFile::hivePath();
-    if (!QFileInfo(path).isFile())
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.read(maximumHiveSize));
-}
-
 } // namespace
 
 RegIniFile::RegIniFile(const QString &keyPath)
@@ -108,7 +96,9 @@ QString RegIniFile::hivePath()
 
 void RegIniFile::load()
 {
-    const QString text = readHive();
+    const std::optional<QByteArray> bytes = readStoredFile(hivePath(), maximumHiveSize);
+    m_unreadable = !bytes;
+    const QString text = QString::fromUtf8(bytes.value_or(QByteArray()));
     NamedList<Value> *current = nullptr;
     for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
         const QStringView line = rawLine.trimmed();
@@ -212,8 +202,11 @@ void RegIniFile::writeValue(const QString &section, const QString &ident, const 
     m_keys = keys;
 }
 
-bool RegIniFile::save(const Keys &keys)
+bool RegIniFile::save(const Keys &keys) const
 {
+    // A hive that is there but could not be read is never replaced by what little is known of it.
+    if (m_unreadable)
+        return false;
     QString text = QStringLiteral("REGEDIT4\n");
     for (const auto &key : keys.items()) {
         text += QLatin1String("\n[") + key.name + QLatin1String("]\n");

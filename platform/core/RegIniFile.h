@@ -43,8 +43,9 @@ private:
     QString subkeyName(const QString &section) const;
     void writeValue(const QString &section, const QString &ident, const Value &value);
     static bool ensureKey(Keys &keys, const QString &name);
-    static bool save(const Keys &keys);
+    bool save(const Keys &keys) const;
 
     QString m_keyName;
     Keys m_keys;
+    bool m_unreadable = false; // the hive is there but could not be opened
 };

@@ -1,6 +1,18 @@
-#include "AtomicWrite.h"
+#include "StoredFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+std::optional<QByteArray> readStoredFile(const QString &path, qint64 maxBytes)
+{
+    if (!QFileInfo(path).isFile())
+        return QByteArray();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.read(maxBytes);
+}
 
 bool writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
