@@ -27,6 +27,14 @@ namespace {
     return qScopeGuard([cycleItem, &savedCycle] { cycleItem->setChecked(savedCycle); });
 }
 
+// The three cells of an event that the editor fills: description, date text and time text.
+void copyEditorIntoRow(const TfrmEdit &editor, StringGrid *grid, int row)
+{
+    grid->setCell(0, row, editor.edName->text());
+    grid->setCell(1, row, editor.edDate->text());
+    grid->setCell(2, row, editor.edTime->asString());
+}
+
 } // namespace
 
 void TfrmMain::btAddClick()
@@ -43,9 +51,7 @@ void TfrmMain::btAddClick()
         editor.edDate->setText(DateToStr(Now()));
         editor.edTime->setAsDateTime(Now());
         if (editor.exec() == QDialog::Accepted) {
-            grid->setCell(0, row, editor.edName->text());
-            grid->setCell(1, row, editor.edDate->text());
-            grid->setCell(2, row, editor.edTime->asString());
+            copyEditorIntoRow(editor, grid, row);
             grid->setCell(3, row, FormatDateTime(QStringLiteral("ddd"), StrToDate(editor.edDate->text())));
             sortGrid(grid, 1, row, 0, false);
             added = true;
@@ -71,10 +77,7 @@ void TfrmMain::btEditClick()
             editor.edTime->setAsString(grid->cell(2, row));
             if (editor.exec() == QDialog::Accepted) {
                 // The refresh ran during the dialog; the selection is read again all the same.
-                const int selected = grid->row();
-                grid->setCell(0, selected, editor.edName->text());
-                grid->setCell(1, selected, editor.edDate->text());
-                grid->setCell(2, selected, editor.edTime->asString());
+                copyEditorIntoRow(editor, grid, grid->row());
             }
         }
         sortGrid(grid, 1, lastEventRow(), 0, false);
