@@ -67,9 +67,9 @@ QByteArray AutoRun::entryContents() const
 
 bool AutoRun::autoRun() const
 {
-    // Reading one byte more than expected is enough to tell a longer file apart.
+    // A longer file reads as nothing, so no more than the expected size is ever read.
     const QByteArray expected = entryContents();
-    return readStoredFile(entryPath(), expected.size() + 1) == expected;
+    return readStoredFile(entryPath(), expected.size()) == expected;
 }
 
 void AutoRun::setAutoRun(bool on)

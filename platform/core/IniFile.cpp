@@ -1,18 +1,15 @@
 #include "IniFile.h"
 
 #include "StoredFile.h"
+#include "StoredText.h"
 #include "Exceptions.h"
 #include "StrToInt.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace {
-
-// Far beyond any store this program writes; a larger file is read only this far.
-constexpr qint64 maximumFileSize = 8 * 1024 * 1024;
 
 bool isControl(QChar c)
 {
@@ -101,20 +98,6 @@ QString decoded(QStringView text)
     return value.toString();
 }
 
-// Each line as UTF-8, or as Latin-1 where it is not valid UTF-8 (as a line of an old store
-// written in a Windows code page is), so one stray byte does not garble the rest.
-QString decodedLines(const QByteArray &bytes)
-{
-    QString text;
-    for (const QByteArray &line : bytes.split('\n')) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString decodedLine = utf8(line);
-        text += utf8.hasError() ? QString::fromLatin1(line) : decodedLine;
-        text += QLatin1Char('\n');
-    }
-    return text;
-}
-
 } // namespace
 
 IniFile::IniFile(const QString &filePath)
@@ -125,28 +108,28 @@ IniFile::IniFile(const QString &filePath)
 
 void IniFile::load()
 {
-    const std::optional<QByteArray> bytes = readStoredFile(m_filePath, maximumFileSize);
+    // A store larger than the limit counts as unreadable: what was not read must not be rewritten.
+    const std::optional<QByteArray> bytes = readStoredFile(m_filePath, largestStoredFile);
     m_unreadable = !bytes;
-    const QString text = decodedLines(bytes.value_or(QByteArray()));
     NamedList<QString> *current = nullptr;
-    for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
+    forEachStoredLine(bytes.value_or(QByteArray()), [&](QStringView rawLine) {
         const QStringView line = rawLine.trimmed();
         if (line.isEmpty() || line.front() == QLatin1Char(';'))
-            continue;
+            return;
         if (line.front() == QLatin1Char('[')) {
             qsizetype end = line.indexOf(QLatin1Char(']'));
             if (end < 0)
                 end = line.size();
             current = &m_sections.obtain(line.mid(1, end - 1).trimmed().toString());
-            continue;
+            return;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (!current || equals <= 0)
-            continue;
+            return;
         const QString key = line.left(equals).trimmed().toString();
         if (!key.isEmpty() && !current->find(key))
             current->obtain(key) = decoded(line.mid(equals + 1));
-    }
+    });
 }
 
 QString IniFile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const

@@ -4,9 +4,11 @@
 
 #include <QString>
 
-// A private-profile INI file: "[Section]" lines, each followed by "Key=Value" lines, in UTF-8.
+// A private-profile INI file: "[Section]" lines, each followed by "Key=Value" lines, written in UTF-8
+// and read in any text form that forEachStoredLine knows (UTF-16, Windows-1252 lines, any line ends).
 // Section and key names are compared without regard to case. The file is read once, when the object
 // is made; writes are gathered in memory and reach the disk, whole and atomically, only with commit().
+// A file that is there but cannot be read whole (largestStoredFile) is never replaced.
 //
 // Values are written plainly unless that would lose something: a value with leading or trailing
 // white space, one that starts with a double quote, or one holding a control character is written

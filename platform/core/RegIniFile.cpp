@@ -1,6 +1,7 @@
 #include "RegIniFile.h"
 
 #include "StoredFile.h"
+#include "StoredText.h"
 #include "Exceptions.h"
 
 #include <QDir>
@@ -14,9 +15,6 @@ namespace {
 
 const QString rootName = QStringLiteral("HKEY_CURRENT_USER");
 const QLatin1Char separator('\\');
-
-// Far beyond anything this program stores; a larger hive is read only this far.
-constexpr qint64 maximumHiveSize = 8 * 1024 * 1024;
 
 // A key name without empty parts ("Software\\Vendor\\" is "Software\\Vendor").
 QString normalised(const QString &name)
@@ -96,20 +94,20 @@ QString RegIniFile::hivePath()
 
 void RegIniFile::load()
 {
-    const std::optional<QByteArray> bytes = readStoredFile(hivePath(), maximumHiveSize);
+    // A hive larger than the limit counts as unreadable: what was not read must not be rewritten.
+    const std::optional<QByteArray> bytes = readStoredFile(hivePath(), largestStoredFile);
     m_unreadable = !bytes;
-    const QString text = QString::fromUtf8(bytes.value_or(QByteArray()));
     NamedList<Value> *current = nullptr;
-    for (const QStringView rawLine : QStringView(text).split(QLatin1Char('\n'))) {
+    forEachStoredLine(bytes.value_or(QByteArray()), [&](QStringView rawLine) {
         const QStringView line = rawLine.trimmed();
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             const QString name = normalised(line.mid(1, line.size() - 2).trimmed().toString());
             ensureKey(m_keys, name);
             current = m_keys.find(name); // none for a root or a nameless key: their values are ignored
-            continue;
+            return;
         }
         if (!current)
-            continue;
+            return;
 
         QStringView rest = line;
         QString name;
@@ -118,34 +116,34 @@ void RegIniFile::load()
         } else if (const auto quotedName = takeQuoted(rest)) {
             name = *quotedName;
         } else {
-            continue;
+            return;
         }
         rest = rest.trimmed();
         if (!rest.startsWith(QLatin1Char('=')))
-            continue;
+            return;
         rest = rest.mid(1).trimmed();
 
         Value value;
         if (rest.startsWith(QLatin1Char('"'))) {
             const auto data = takeQuoted(rest);
             if (!data || !rest.trimmed().isEmpty())
-                continue;
+                return;
             value.data = *data;
         } else if (rest.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
             const QStringView digits = rest.mid(6);
             if (!isHexDigits(digits))
-                continue;
+                return;
             value.kind = Kind::Dword;
             value.dword = digits.toUInt(nullptr, 16);
         } else if (rest.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
             value.kind = Kind::Other;
             value.data = rest.toString();
         } else {
-            continue;
+            return;
         }
 
         current->obtain(name) = value; // as an import would: the later line wins
-    }
+    });
 }
 
 bool RegIniFile::ensureKey(Keys &keys, const QString &name)

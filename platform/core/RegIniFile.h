@@ -7,8 +7,9 @@
 // One key of the current user's registry, emulated: the whole hive is one human-readable text file in
 // REGEDIT4 syntax, $XDG_CONFIG_HOME/Halvenor Corporation/registry.reg (XDG_CONFIG_HOME defaults to
 // ~/.config), with keys as [HKEY_CURRENT_USER\...] and values as "name"="text" or
-// "name"=dword:0000000a. The hive is read when the object is made; every write rewrites it at once,
-// atomically. What cannot be read of a damaged hive is treated as absent.
+// "name"=dword:0000000a. The hive is read when the object is made (in any text form that
+// forEachStoredLine knows); every write rewrites it at once, atomically, in UTF-8. What cannot be read
+// of a damaged hive is treated as absent.
 class RegIniFile {
 public:
     // Opens the key path below HKEY_CURRENT_USER (backslash-separated, as "Software\Vendor\Program"),
