@@ -1,13 +1,16 @@
 #include "Exceptions.h"
 #include "IniFile.h"
+#include "StoredFile.h"
 #include "TestFiles.h"
 #include "TestSandbox.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -38,6 +41,44 @@ private:
     void (*m_savedHandler)(int) = nullptr;
 };
 
+// `text` in UTF-16 with a byte-order mark, as Windows' Notepad saves it.
+QByteArray utf16WithBom(const QString &text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes.append(bigEndian ? high : low).append(bigEndian ? low : high);
+    }
+    return bytes;
+}
+
+// Makes the disk sync with this number (1 the new file's data, 2 its folder after the rename) fail,
+// as a failing disk would; undone on destruction.
+class FailingDiskSync {
+public:
+    explicit FailingDiskSync(int failingCall)
+    {
+        s_failingCall = failingCall;
+        s_calls = 0;
+        setDiskSyncForTesting(&sync);
+    }
+    ~FailingDiskSync() { setDiskSyncForTesting(nullptr); }
+    FailingDiskSync(const FailingDiskSync &) = delete;
+    FailingDiskSync &operator=(const FailingDiskSync &) = delete;
+
+private:
+    static int sync(int fd)
+    {
+        if (++s_calls != s_failingCall)
+            return ::fsync(fd);
+        errno = EIO;
+        return -1;
+    }
+    static inline int s_failingCall = 0;
+    static inline int s_calls = 0;
+};
+
 } // namespace
 
 class tst_IniFile : public QObject {
@@ -60,12 +101,17 @@ private slots:
     void readBool();
     void handWrittenFile();
     void oldWindowsCodePageFile();
+    void textForms_data();
+    void textForms();
     void damagedFile_data();
     void damagedFile();
     void uncommittedWritesNeverReachTheDisk();
     void readOnlyFolderRefusesTheWrite();
     void missingFolderRefusesTheWrite();
     void fullDiskLeavesTheOldFileWhole();
+    void failedDiskSyncRefusesTheWrite_data();
+    void failedDiskSyncRefusesTheWrite();
+    void fileBeyondTheSizeLimitIsNeverReplaced();
     void leftoverTemporaryFileIsIgnored();
 
 private:
@@ -280,6 +326,65 @@ void tst_IniFile::oldWindowsCodePageFile()
     QCOMPARE(mixed.ReadString(QStringLiteral("Entry2"), QStringLiteral("Desc"), {}), QStringLiteral("ÿ"));
 }
 
+void tst_IniFile::textForms_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QString text = QStringLiteral("[Entry1]\r\nDesc=Grüße aus 東京 🎉\r\n[Entry2]\r\nDesc=b\r\n");
+    QTest::newRow("UTF-8 with a byte-order mark")
+        << "\xEF\xBB\xBF" + text.toUtf8() << QStringLiteral("Grüße aus 東京 🎉") << QStringLiteral("b");
+    QTest::newRow("UTF-16 LE with a byte-order mark")
+        << utf16WithBom(text, false) << QStringLiteral("Grüße aus 東京 🎉") << QStringLiteral("b");
+    QTest::newRow("UTF-16 BE with a byte-order mark")
+        << utf16WithBom(text, true) << QStringLiteral("Grüße aus 東京 🎉") << QStringLiteral("b");
+    QTest::newRow("UTF-16 with bare CR line ends")
+        << utf16WithBom(QStringLiteral("[Entry1]\rDesc=a\r[Entry2]\rDesc=b"), false) << QStringLiteral("a")
+        << QStringLiteral("b");
+    QTest::newRow("bare CR line ends") << QByteArray("[Entry1]\rDesc=a\r[Entry2]\rDesc=b\r") << QStringLiteral("a")
+                                       << QStringLiteral("b");
+    QTest::newRow("mixed line ends") << QByteArray("\r\n[Entry1]\r\n\rDesc=a\n\n[Entry2]\rDesc=b")
+                                     << QStringLiteral("a") << QStringLiteral("b");
+    QTest::newRow("Windows-1252 text") << QByteArray("[Entry1]\nDesc=\x93Quote\x94 \x96 it\x92s \x80 5\x85\n"
+                                                     "[Entry2]\nDesc=Caf\xE9\n")
+                                       << QStringLiteral("“Quote” – it’s € 5…") << QStringLiteral("Café");
+    QTest::newRow("bytes Windows-1252 leaves undefined") << QByteArray("[Entry1]\nDesc=\x81\x8D\x8F\x90\x9D\n"
+                                                                       "[Entry2]\nDesc=\x9F\x8A\n")
+                                                         << QStringLiteral("\u0081\u008D\u008F\u0090\u009D")
+                                                         << QStringLiteral("ŸŠ");
+    QTest::newRow("UTF-8 line beside a Windows-1252 line")
+        << QByteArray("[Entry1]\nDesc=Caf\xC3\xA9\n[Entry2]\nDesc=\x80\xC3\n") << QStringLiteral("Café")
+        << QStringLiteral("€Ã");
+    QTest::newRow("values behind a large junk section")
+        << QByteArray("; junk that an old tool left behind\r\n").repeated(300000) + "[Entry1]\r\nDesc=a\r\n"
+               + QByteArray("; more junk\n").repeated(100000) + "[Entry2]\nDesc=b\n"
+        << QStringLiteral("a") << QStringLiteral("b");
+}
+
+void tst_IniFile::textForms()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    writeTestFile(storePath(), bytes);
+    const auto checkValues = [&] {
+        const IniFile store(storePath());
+        QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("absent")), first);
+        QCOMPARE(store.ReadString(QStringLiteral("Entry2"), QStringLiteral("Desc"), QStringLiteral("absent")), second);
+    };
+    checkValues();
+
+    // Written back, the store is plain UTF-8 with LF line ends, and its text has not changed.
+    IniFile(storePath()).commit();
+    const QByteArray written = fileContents(storePath());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString writtenText = utf8(written);
+    QVERIFY(!utf8.hasError());
+    QVERIFY(!writtenText.startsWith(QChar(0xFEFF)));
+    QVERIFY(!written.contains('\r'));
+    checkValues();
+}
+
 void tst_IniFile::damagedFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -374,6 +479,59 @@ void tst_IniFile::fullDiskLeavesTheOldFileWhole()
     QCOMPARE(message, QStringLiteral("Unable to write to ") + storePath());
     QCOMPARE(fileContents(storePath()), old);
     QCOMPARE(QDir(m_sandbox->executableFolder()).entryList(QDir::Files), QStringList{QStringLiteral("dovr2.ini")});
+}
+
+void tst_IniFile::failedDiskSyncRefusesTheWrite_data()
+{
+    QTest::addColumn<int>("failingCall");
+    QTest::addColumn<QByteArray>("left");
+    QTest::newRow("the new file's data: the old file stays") << 1 << QByteArray("[Entry1]\nDesc=old\n");
+    QTest::newRow("the folder after the rename: the new file is whole") << 2 << QByteArray("[Entry1]\nDesc=new\n");
+}
+
+void tst_IniFile::failedDiskSyncRefusesTheWrite()
+{
+    QFETCH(int, failingCall);
+    QFETCH(QByteArray, left);
+    writeTestFile(storePath(), "[Entry1]\nDesc=old\n");
+    IniFile store(storePath());
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("new"));
+
+    QString message;
+    {
+        const FailingDiskSync failingDisk(failingCall);
+        try {
+            store.commit();
+        } catch (const EIniFileException &error) {
+            message = error.message();
+        }
+    }
+    QCOMPARE(message, QStringLiteral("Unable to write to ") + storePath());
+    QCOMPARE(fileContents(storePath()), left);
+    QCOMPARE(QDir(m_sandbox->executableFolder()).entryList(QDir::Files), QStringList{QStringLiteral("dovr2.ini")});
+}
+
+void tst_IniFile::fileBeyondTheSizeLimitIsNeverReplaced()
+{
+    // A sparse file: as large as the limit and one byte more, without filling the disk.
+    const QByteArray start = "[Entry1]\nDesc=old\n";
+    writeTestFile(storePath(), start);
+    QVERIFY(QFile::resize(storePath(), largestStoredFile + 1));
+
+    IniFile store(storePath());
+    QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("unread")),
+             QStringLiteral("unread"));
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("new"));
+    try {
+        store.commit();
+        QFAIL("commit() replaced the file");
+    } catch (const EIniFileException &error) {
+        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + storePath());
+    }
+    QFile file(storePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), largestStoredFile + 1);
+    QCOMPARE(file.read(start.size()), start);
 }
 
 void tst_IniFile::leftoverTemporaryFileIsIgnored()

@@ -1,5 +1,6 @@
 #include "Exceptions.h"
 #include "RegIniFile.h"
+#include "StoredFile.h"
 #include "TestFiles.h"
 #include "TestSandbox.h"
 
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <cerrno>
 
 namespace {
 
@@ -52,10 +55,13 @@ private slots:
     void valueOfAnotherType_data();
     void valueOfAnotherType();
     void dwordValuesAreWrittenInHex();
+    void hiveWrittenByAnotherEditor();
     void damagedHive_data();
     void damagedHive();
     void hugeHiveLoadsQuickly();
     void refusedWrites();
+    void failedDiskSyncRefusesTheWrite();
+    void hiveBeyondTheSizeLimitIsNeverReplaced();
 
 private:
     std::unique_ptr<TestSandbox> m_sandbox;
@@ -164,6 +170,15 @@ void tst_RegIniFile::dwordValuesAreWrittenInHex()
     QVERIFY(hiveContents().endsWith("Position]\n\"ten\"=dword:0000000a\n\"minusOne\"=dword:ffffffff\n"));
 }
 
+void tst_RegIniFile::hiveWrittenByAnotherEditor()
+{
+    // Bare CR line ends and a Windows-1252 line: read as the event store reads them.
+    writeHive("REGEDIT4\r\r[HKEY_CURRENT_USER\\Software\\Halvenor Corporation\\Dovrel\\Position]\r"
+              "\"frmMain\"=\"\x93" "1 2\x94\"\r");
+    QCOMPARE(RegIniFile(dovrelKey).ReadString(QStringLiteral("Position"), QStringLiteral("frmMain"), QString()),
+             QStringLiteral("“1 2”"));
+}
+
 void tst_RegIniFile::damagedHive_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -233,6 +248,39 @@ void tst_RegIniFile::refusedWrites()
     RegIniFile unwritable(QStringLiteral("Software\\Elsewhere"));
     QCOMPARE(errorOf([&] { unwritable.WriteString(QString(), QStringLiteral("v"), QStringLiteral("x")); }),
              QStringLiteral("Failed to set data for 'v'"));
+}
+
+void tst_RegIniFile::failedDiskSyncRefusesTheWrite()
+{
+    RegIniFile registry(dovrelKey);
+    registry.WriteString(QStringLiteral("Position"), QStringLiteral("frmMain"), QStringLiteral("old"));
+    const QByteArray old = hiveContents();
+
+    setDiskSyncForTesting([](int) {
+        errno = EIO;
+        return -1;
+    });
+    const QString error = errorOf([&] { registry.WriteString(QStringLiteral("Position"), QStringLiteral("frmMain"), QStringLiteral("new")); });
+    setDiskSyncForTesting(nullptr);
+    QCOMPARE(error, QStringLiteral("Failed to set data for 'frmMain'"));
+    QCOMPARE(hiveContents(), old);
+    QCOMPARE(registry.ReadString(QStringLiteral("Position"), QStringLiteral("frmMain"), QString()), QStringLiteral("old"));
+}
+
+void tst_RegIniFile::hiveBeyondTheSizeLimitIsNeverReplaced()
+{
+    // A sparse file: as large as the limit and one byte more, without filling the disk.
+    const QByteArray start = "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n\"v\"=\"kept\"\n";
+    writeHive(start);
+    QVERIFY(QFile::resize(RegIniFile::hivePath(), largestStoredFile + 1));
+
+    RegIniFile registry(dovrelKey);
+    QCOMPARE(errorOf([&] { registry.WriteString(QStringLiteral("Position"), QStringLiteral("frmMain"), QStringLiteral("new")); }),
+             QStringLiteral("Failed to create key Position"));
+    QFile hive(RegIniFile::hivePath());
+    QVERIFY(hive.open(QIODevice::ReadOnly));
+    QCOMPARE(hive.size(), largestStoredFile + 1);
+    QCOMPARE(hive.read(start.size()), start);
 }
 
 QTEST_GUILESS_MAIN(tst_RegIniFile)
