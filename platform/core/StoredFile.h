@@ -15,9 +15,9 @@ constexpr qint64 largestStoredFile = 256 * 1024 * 1024;
 std::optional<QByteArray> readStoredFile(const QString &path, qint64 maxBytes);
 
 // Replaces the file at `path` with `bytes` through a temporary file in the same folder, renamed over
-// the old file. Done only once the new file's data has reached the disk before the rename, and the
-// folder after it. False when any step is refused: the old file is then untouched, unless only the
-// folder could not be synced, when the new file is already in its place, whole.
+// the old file. True only once the new file's data has reached the disk before the rename and the
+// folder has been synced after it. False when any step is refused: the old file is then untouched,
+// unless only the folder could not be synced, when the new file is already in its place, whole.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 // For tests: `sync` stands in for the calls that bring an open file or folder to the disk (fdatasync,

@@ -41,6 +41,17 @@ private:
     void (*m_savedHandler)(int) = nullptr;
 };
 
+// The message with which commit() refuses the write; empty when the write is done.
+QString refusalOf(IniFile &store)
+{
+    try {
+        store.commit();
+    } catch (const EIniFileException &error) {
+        return error.message();
+    }
+    return QString();
+}
+
 // `text` in UTF-16 with a byte-order mark, as Windows' Notepad saves it.
 QByteArray utf16WithBom(const QString &text, bool bigEndian)
 {
@@ -470,11 +481,7 @@ void tst_IniFile::fullDiskLeavesTheOldFileWhole()
     QString message;
     {
         const FileSizeLimit fullDisk(64);
-        try {
-            store.commit();
-        } catch (const EIniFileException &error) {
-            message = error.message();
-        }
+        message = refusalOf(store);
     }
     QCOMPARE(message, QStringLiteral("Unable to write to ") + storePath());
     QCOMPARE(fileContents(storePath()), old);
@@ -500,11 +507,7 @@ void tst_IniFile::failedDiskSyncRefusesTheWrite()
     QString message;
     {
         const FailingDiskSync failingDisk(failingCall);
-        try {
-            store.commit();
-        } catch (const EIniFileException &error) {
-            message = error.message();
-        }
+        message = refusalOf(store);
     }
     QCOMPARE(message, QStringLiteral("Unable to write to ") + storePath());
     QCOMPARE(fileContents(storePath()), left);
@@ -522,12 +525,7 @@ void tst_IniFile::fileBeyondTheSizeLimitIsNeverReplaced()
     QCOMPARE(store.ReadString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("unread")),
              QStringLiteral("unread"));
     store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("new"));
-    try {
-        store.commit();
-        QFAIL("commit() replaced the file");
-    } catch (const EIniFileException &error) {
-        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + storePath());
-    }
+    QCOMPARE(refusalOf(store), QStringLiteral("Unable to write to ") + storePath());
     QFile file(storePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.size(), largestStoredFile + 1);
