@@ -53,8 +53,8 @@ bool isEventDay(qint32 day)
     return day != 0 && day >= firstDay && day <= lastDay;
 }
 
-// A time text as the time field writes it has 8 places; a stored one is kept to far more than any
-// time text can use, so that no damaged value can slow the window down.
+// A time text as the time field writes it has 8 places; a stored one is cut to far more than any
+// time text uses, so that no damaged value can slow the window down.
 constexpr qsizetype timePlaces = 40;
 
 bool holdsEntry(const IniFile &store, const QString &section)
