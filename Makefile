@@ -1,5 +1,8 @@
 # Front door: `make run` builds and starts the program, `make test` builds and runs the tests.
 JOBS := $(shell nproc)
+# `make run` starts the program from here, so that its events (dovr2.ini, kept beside it) stay out of
+# the build folders that `make clean` and rebuilds remove.
+RUN_DIR := $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/Dovrel
 
 .PHONY: run test build deps clean
 
@@ -10,8 +13,14 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
+# The store that an earlier `make run` kept in build/ moves along, once.
 run: build
-	./build/dovrel
+	mkdir -p "$(RUN_DIR)"
+	@for name in dovr2.ini dovr.ini; do \
+		if [ -f build/$$name ] && [ ! -e "$(RUN_DIR)/$$name" ]; then mv build/$$name "$(RUN_DIR)/$$name"; fi; \
+	done
+	install -m 755 build/dovrel "$(RUN_DIR)/dovrel"
+	"$(RUN_DIR)/dovrel"
 
 test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DDOVREL_TESTS=ON -DDOVREL_SANITIZE=ON -DDOVREL_WERROR=ON

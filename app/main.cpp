@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "CentreOnScreen.h"
+#include "Exceptions.h"
 #include "MenuButton.h"
 #include "RaisedLabel.h"
 #include "RegIniFile.h"
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+
+#include <iostream>
 
 qint32 ticksSinceReset = 0;
 qint32 statusHold = 0;
@@ -151,6 +154,21 @@ void TfrmMain::FormDestroy()
 void TfrmMain::btCloseClick()
 {
     close();
+}
+
+int TfrmMain::closeAtSessionEnd()
+{
+    // No one is left to answer an error box: a refused write is told on stderr, and the store on
+    // disk stays as it was.
+    try {
+        FormClose();
+        return 0;
+    } catch (const Exception &error) {
+        std::cerr << qPrintable(error.message()) << std::endl;
+    } catch (const std::exception &error) {
+        std::cerr << error.what() << std::endl;
+    }
+    return 1;
 }
 
 int TfrmMain::findFirstBlankRow() const

@@ -9,6 +9,7 @@
 class AboutBox;
 class AutoRun;
 class FormMagnet;
+class IniFile;
 class MenuButton;
 class QAction;
 class QFileDialog;
@@ -93,6 +94,9 @@ public:
     void FormClose();
     void FormDestroy();
     void btCloseClick();
+    // The end of the session (SIGTERM, SIGINT): writes the store as a close does; the exit status, 1
+    // when the write was refused.
+    int closeAtSessionEnd();
     int findFirstBlankRow() const;
     int lastEventRow() const; // the row before the first blank one; the last row of a full list
     void fix2000();
@@ -184,8 +188,16 @@ private:
     qint32 minTrackWidth = 0;
     bool savedCycle = false;
     QString bitmapFile;
+    // Puts the stored events into the rows after the grid's last event; those that find no room are
+    // held past the last row.
+    void placeStoredEvents(const IniFile &store);
+
     // Events that the store held beyond the grid's last row; written back, so none is lost.
     QList<StoredEvent> eventsPastLastRow;
+    // Whether this run has read the stored events, and the stored options; a write never puts
+    // what this run did not read over what the store holds.
+    bool eventsRead = false;
+    bool optionsRead = false;
     bool formShown = false;
     bool centreWhenShown = false;
 };

@@ -4,6 +4,7 @@
 
 #include "AutoRun.h"
 #include "DateFormat.h"
+#include "DescriptionText.h"
 #include "Exceptions.h"
 #include "ExecutableLocation.h"
 #include "IniFile.h"
@@ -11,6 +12,7 @@
 #include "StrToInt.h"
 #include "StringGrid.h"
 #include "TileBackground.h"
+#include "TimeField.h"
 
 #include <QAction>
 #include <QFile>
@@ -51,34 +53,100 @@ bool isEventDay(qint32 day)
     return day != 0 && day >= firstDay && day <= lastDay;
 }
 
-// The usable entries of sections 1 to sectionCount, in section order; an entry without Desc or
-// Time, or whose date is no event day, is left out.
-QList<StoredEvent> readEvents(const IniFile &store, int sectionCount,
-                              const std::function<qint32(const QString &section)> &dayOf)
+// A time text as the time field writes it has 8 places; a stored one is cut to far more than any
+// time text uses, so that no damaged value can slow the window down.
+constexpr qsizetype timePlaces = 40;
+
+bool holdsEntry(const IniFile &store, const QString &section)
+{
+    return store.ValueExists(section, descKey) || store.ValueExists(section, dateKey)
+        || store.ValueExists(section, timeKey);
+}
+
+// The entry sections to read: 1 to the list's, and those after them, without a gap, that hold the
+// events which found no room in the list.
+int entrySectionCount(const IniFile &store, int listSections)
+{
+    int count = listSections;
+    while (holdsEntry(store, entrySection(count + 1)))
+        ++count;
+    return count;
+}
+
+// The usable events of dovr2.ini, in section order; an entry without Desc or Time, or whose Date
+// is no event day, is left out. Texts longer than the editor can hold are cut.
+QList<StoredEvent> readEvents(const IniFile &store, int listSections)
 {
     QList<StoredEvent> events;
-    for (int n = 1; n <= sectionCount; ++n) {
+    const int count = entrySectionCount(store, listSections);
+    for (int n = 1; n <= count; ++n) {
         const QString section = entrySection(n);
-        const QString desc = store.ReadString(section, descKey, QString());
-        const qint32 day = dayOf(section);
-        const QString time = store.ReadString(section, timeKey, QString());
+        const qint32 day = store.ReadInteger(section, dateKey, 0);
         if (store.ValueExists(section, descKey) && isEventDay(day) && store.ValueExists(section, timeKey))
-            events.append({desc, day, time});
+            events.append({fittedDescription(store.ReadString(section, descKey, QString())), day,
+                           cutToPlaces(store.ReadString(section, timeKey, QString()), timePlaces)});
     }
     return events;
 }
 
+// What the conversion makes of the entries of dovr.ini.
+struct OldEvents {
+    QList<StoredEvent> events;
+    bool allConverted = true; // false when an entry with a description has a date that does not read
+};
+
+// The events of dovr.ini, whose dates are texts: an entry without a description is a blank row; one
+// without a time is at midnight.
+OldEvents readOldEvents(const IniFile &oldStore, int listSections,
+                        const std::function<qint32(const QString &dateText)> &dayOf)
+{
+    TimeField timeField;
+    timeField.setAsDateTime(0);
+    const QString midnight = timeField.asString();
+
+    OldEvents old;
+    const int count = entrySectionCount(oldStore, listSections);
+    for (int n = 1; n <= count; ++n) {
+        const QString section = entrySection(n);
+        const QString desc = oldStore.ReadString(section, descKey, QString());
+        if (desc.isEmpty())
+            continue;
+        const qint32 day = dayOf(oldStore.ReadString(section, dateKey, QString()));
+        if (!isEventDay(day)) {
+            old.allConverted = false;
+            continue;
+        }
+        const QString time = oldStore.ReadString(section, timeKey, QString());
+        old.events.append({fittedDescription(desc), day, time.isEmpty() ? midnight : cutToPlaces(time, timePlaces)});
+    }
+    return old;
+}
+
 // Sections 1 onward, one for each event and at least sectionCount; those past the events are
-// written blank.
+// written blank, and so are those that held events past the list before, so that none of them is
+// read again.
 void writeEvents(IniFile &store, const QList<StoredEvent> &events, int sectionCount)
 {
     const int count = std::max(sectionCount, static_cast<int>(events.size()));
-    for (int n = 1; n <= count; ++n) {
+    for (int n = 1; n <= count || holdsEntry(store, entrySection(n)); ++n) {
         const StoredEvent event = n <= events.size() ? events[n - 1] : StoredEvent();
         const QString section = entrySection(n);
         store.WriteString(section, descKey, event.desc);
         store.WriteInteger(section, dateKey, event.date);
         store.WriteString(section, timeKey, event.time);
+    }
+}
+
+// Under the first name of dovr.ini.unconverted, dovr.ini.unconverted.2, ... that is free: one set
+// aside before holds events of its own.
+void setAside(const QString &path)
+{
+    for (int n = 1;; ++n) {
+        const QString target = path + QStringLiteral(".unconverted") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());
+        if (!QFileInfo::exists(target)) {
+            QFile::rename(path, target);
+            return;
+        }
     }
 }
 
@@ -96,19 +164,40 @@ qint32 TfrmMain::myStrToDate(const QString &text) const
 void TfrmMain::writeGrid()
 {
     IniFile store(storePath());
+    // A run whose reading did not complete shows none of the stored events: they are taken in now,
+    // so that the write keeps them.
+    if (!eventsRead)
+        placeStoredEvents(store);
     QList<StoredEvent> events;
     for (int row = 1; row < grid->rows(); ++row)
         events.append({grid->cell(0, row), myStrToDate(grid->cell(1, row)), grid->cell(2, row)});
-    // The section one past the last row is blank unless the store held more events than fit.
+    // The sections past the last row are blank unless the store held more events than fit.
     events += eventsPastLastRow;
     writeEvents(store, events, grid->rows());
-    store.WriteInteger(QStringLiteral("Split"), QStringLiteral("Pos"), Split->position());
-    store.WriteInteger(QStringLiteral("Lastone"), QStringLiteral("Top"), grid->topRow());
-    store.WriteInteger(QStringLiteral("Lastone"), QStringLiteral("Last"), grid->row());
-    store.WriteBool(QStringLiteral("Startup"), QStringLiteral("Run"), Runonreboot1->isChecked());
-    store.WriteBool(QStringLiteral("Startup"), QStringLiteral("Cycle"), Cyclethroughevents1->isChecked());
-    store.WriteString(QStringLiteral("Options"), QStringLiteral("Bitmap"), bitmapFile);
+    // Options that this run did not read stay as they are stored.
+    if (optionsRead) {
+        store.WriteInteger(QStringLiteral("Split"), QStringLiteral("Pos"), Split->position());
+        store.WriteInteger(QStringLiteral("Lastone"), QStringLiteral("Top"), grid->topRow());
+        store.WriteInteger(QStringLiteral("Lastone"), QStringLiteral("Last"), grid->row());
+        store.WriteBool(QStringLiteral("Startup"), QStringLiteral("Run"), Runonreboot1->isChecked());
+        store.WriteBool(QStringLiteral("Startup"), QStringLiteral("Cycle"), Cyclethroughevents1->isChecked());
+        store.WriteString(QStringLiteral("Options"), QStringLiteral("Bitmap"), bitmapFile);
+    }
     store.commit();
+}
+
+void TfrmMain::placeStoredEvents(const IniFile &store)
+{
+    const QList<StoredEvent> events = readEvents(store, grid->rows());
+    const int lastRow = grid->rows() - 1;
+    qsizetype placed = 0;
+    for (int row = lastEventRow() + 1; placed < events.size() && row <= lastRow; ++placed, ++row) {
+        grid->setCell(0, row, events[placed].desc);
+        grid->setCell(1, row, DateToStr(events[placed].date));
+        grid->setCell(2, row, events[placed].time);
+    }
+    eventsPastLastRow = events.mid(placed);
+    eventsRead = true;
 }
 
 void TfrmMain::readGrid()
@@ -119,17 +208,9 @@ void TfrmMain::readGrid()
     if (position)
         Split->setPosition(*position);
 
-    const QList<StoredEvent> events = readEvents(store, grid->rows(), [&store](const QString &section) {
-        return store.ReadInteger(section, dateKey, 0);
-    });
-    const int lastRow = grid->rows() - 1;
-    for (int i = 0; i < events.size() && i < lastRow; ++i) {
-        grid->setCell(0, i + 1, events[i].desc);
-        grid->setCell(1, i + 1, DateToStr(events[i].date));
-        grid->setCell(2, i + 1, events[i].time);
-    }
-    eventsPastLastRow = events.mid(lastRow);
+    placeStoredEvents(store);
 
+    const int lastRow = grid->rows() - 1;
     const qint32 top = store.ReadInteger(QStringLiteral("Lastone"), QStringLiteral("Top"), 1);
     if (top >= 1 && top <= lastRow)
         grid->setTopRow(top);
@@ -150,6 +231,7 @@ void TfrmMain::readGrid()
             EsTile1->setBitmap(Image1->pixmap());
         }
     }
+    optionsRead = true;
 }
 
 void TfrmMain::ConvertOldDovrIniFile()
@@ -160,27 +242,20 @@ void TfrmMain::ConvertOldDovrIniFile()
     IniFile store(storePath());
 
     // The events of dovr2.ini stay; the old store's events join them, those already there (as after
-    // a conversion whose deletion of dovr.ini failed) not twice.
-    const QList<StoredEvent> kept = readEvents(store, grid->rows(), [&store](const QString &section) {
-        return store.ReadInteger(section, dateKey, 0);
-    });
-    const QList<StoredEvent> old = readEvents(oldStore, grid->rows(), [this, &oldStore](const QString &section) {
-        return myStrToDate(oldStore.ReadString(section, dateKey, QString()));
+    // a conversion whose deletion of dovr.ini failed) not twice. Those that find no room in the list
+    // are kept in the sections after it, and come up as rows become free.
+    const QList<StoredEvent> kept = readEvents(store, grid->rows());
+    const OldEvents old = readOldEvents(oldStore, grid->rows(), [this](const QString &dateText) {
+        return myStrToDate(dateText);
     });
     QList<StoredEvent> events = kept;
-    const int lastRow = grid->rows() - 1;
-    bool everyOldEventKept = true;
-    for (const StoredEvent &event : old) {
-        if (kept.contains(event))
-            continue;
-        if (events.size() >= lastRow)
-            everyOldEventKept = false;
-        else
+    for (const StoredEvent &event : old.events) {
+        if (!kept.contains(event))
             events.append(event);
     }
-    // A store whose events were all converted before (its deletion failed, or some found no room)
-    // leaves the window settings as the user has set them since.
-    const bool convertedBefore = !old.isEmpty() && events.size() == kept.size();
+    // A store whose events were all converted before leaves the window settings as the user has set
+    // them since.
+    const bool convertedBefore = !old.events.isEmpty() && events.size() == kept.size();
     writeEvents(store, events, grid->rows());
 
     if (!convertedBefore) {
@@ -192,7 +267,10 @@ void TfrmMain::ConvertOldDovrIniFile()
                            oldStore.ReadInteger(QStringLiteral("Lastone"), QStringLiteral("Last"), 1));
     }
     store.commit();
-    // An old store whose events did not all find room stays, so that none of them is lost.
-    if (everyOldEventKept)
+    // The old store is never read again: deleted once all its events are in dovr2.ini, otherwise set
+    // aside, so that the events whose dates did not read are not lost.
+    if (old.allConverted)
         QFile::remove(oldStorePath());
+    else
+        setAside(oldStorePath());
 }

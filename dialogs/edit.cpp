@@ -4,6 +4,7 @@
 #include "CentreOnScreen.h"
 #include "Clock.h"
 #include "DateField.h"
+#include "DescriptionText.h"
 #include "FormFont.h"
 #include "ErrorBox.h"
 #include "TimeField.h"
@@ -28,34 +29,6 @@ const QString helpText = QStringLiteral(
     "\n"
     "The description field is mandatory and the fields will be \n"
     "sorted by description automatically.");
-
-bool breaksTheLine(QChar c)
-{
-    const QChar::Category category = c.category();
-    return category == QChar::Other_Control || category == QChar::Separator_Line
-        || category == QChar::Separator_Paragraph;
-}
-
-// The description is kept on one line in the list and the store: every run of control characters
-// (line breaks, tabs) becomes one blank. Half a character, which the 40-place limit can leave of a
-// character beyond the basic plane, is dropped: it would not survive the store.
-QString cleanedDescription(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const bool pairStart = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        const bool pairEnd = c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate();
-        if (c.isSurrogate() && !pairStart && !pairEnd)
-            continue;
-        if (!breaksTheLine(c))
-            result += c;
-        else if (!result.endsWith(QLatin1Char(' ')))
-            result += QLatin1Char(' ');
-    }
-    return result;
-}
 
 QLabel *label(QWidget *parent, const QString &caption, const QRect &place)
 {
@@ -105,7 +78,7 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     edName = new QLineEdit(this);
     edName->setObjectName(QStringLiteral("edName"));
     edName->setGeometry(104, 16, 217, 24);
-    edName->setMaxLength(40);
+    edName->setMaxLength(descriptionPlaces);
 
     SpeedButton2 = new QToolButton(this);
     SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "SessionEndSignals.h"
 #include "main.h"
 
 int main(int argc, char *argv[])
@@ -8,6 +9,10 @@ int main(int argc, char *argv[])
     Application application(argc, argv);
     Application::setTitle(QStringLiteral("Dovrel!"));
     TfrmMain frmMain;
+    // A session that ends closes the window as Exit does, so nothing of this run is lost.
+    const SessionEndSignals sessionEnd;
+    QObject::connect(&sessionEnd, &SessionEndSignals::received, &frmMain,
+                     [&frmMain] { QCoreApplication::exit(frmMain.closeAtSessionEnd()); });
     frmMain.show();
     return application.exec();
 }

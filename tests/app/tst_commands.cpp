@@ -364,7 +364,7 @@ private Q_SLOTS:
             store.write(QStringLiteral("[Entry1]\nDesc=%1\nDate=45367\nTime=09:00 AM\n").arg(longName).toUtf8());
         }
         openWindow();
-        QCOMPARE(grid()->cell(0, 1), longName);
+        QCOMPARE(grid()->cell(0, 1), longName.left(40));
         grid()->setRow(1);
         EditorVisit visit;
         answerEditor(visit, true);

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "AutoRun.h"
+#include "DateFormat.h"
 #include "DateTime.h"
 #include "IniFile.h"
 #include "ModalDriver.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -43,6 +45,12 @@ QString numberedEntries(int count)
         text += entry(n, QStringLiteral("Event %1").arg(n, 2, 10, QLatin1Char('0')), dayText(2024, 1, n),
                       QStringLiteral("10:00 AM"));
     return text;
+}
+
+// Event n of numberedEntries() as a row shows it: "description | date | time".
+QString numberedEvent(int n)
+{
+    return QStringLiteral("Event %1 | 1/%2/2024 | 10:00 AM").arg(n, 2, 10, QLatin1Char('0')).arg(n);
 }
 
 // Closes every modal box that shows while it lives, and keeps its texts: a start-up that should be
@@ -195,9 +203,20 @@ private Q_SLOTS:
                   "[Entry2]\nDesc=Second\nDate=45366\nTime=10:00 AM\n"
                   "[Entry1]\nDate=45365\nTime=09:00 AM\nDesc=ignored\n[Entry3\nDesc=x\n")
             << QStringList{"1: First | 3/14/2024 | 09:00 AM", "2: Second | 3/15/2024 | 10:00 AM"};
-        QTest::newRow("damaged: an over-long description")
-            << (entry(1, QString(100000, QLatin1Char('x')), "45366", "08:00 AM")).toUtf8()
-            << QStringList{QStringLiteral("1: %1 | 3/15/2024 | 08:00 AM").arg(QString(100000, QLatin1Char('x')))};
+        // Texts far longer than the editor writes are cut as they are read, so none can slow the
+        // window down.
+        const QString megabytes(3 * 1024 * 1024, QLatin1Char('x'));
+        QTest::newRow("damaged: a description of 3 MB, cut to the editor's 40 places")
+            << (entry(1, megabytes, "45366", "08:00 AM")).toUtf8()
+            << QStringList{QStringLiteral("1: %1 | 3/15/2024 | 08:00 AM").arg(megabytes.left(40))};
+        QTest::newRow("damaged: a time text of 3 MB, cut to 40 places")
+            << (entry(1, "Near", "45366", "08:00 AM") + entry(2, "Long time", "45366", megabytes)).toUtf8()
+            << QStringList{"1: Near | 3/15/2024 | 08:00 AM",
+                           QStringLiteral("2: Long time | 3/15/2024 | %1").arg(megabytes.left(40))};
+        const QString smiley = QStringLiteral("\U0001F600");
+        QTest::newRow("a cut at 40 places that would halve a character leaves it out")
+            << (entry(1, QString(39, QLatin1Char('x')) + smiley + QStringLiteral("yz"), "45366", "08:00 AM")).toUtf8()
+            << QStringList{QStringLiteral("1: %1 | 3/15/2024 | 08:00 AM").arg(QString(39, QLatin1Char('x')))};
         QTest::newRow("damaged: a huge file of junk") << QByteArray(20 * 1024 * 1024, 'j') << QStringList();
     }
 
@@ -432,6 +451,7 @@ private Q_SLOTS:
         openWindow();
         QCOMPARE(gridEvents(), QStringList{"1: Old | 3/15/2024 | 10:00 AM"});
         QVERIFY(!QFile::exists(sandbox->filePath(QStringLiteral("dovr.ini"))));
+        QVERIFY(!QFile::exists(sandbox->filePath(QStringLiteral("dovr.ini.unconverted"))));
     }
 
     void bothStoresAreMerged()
@@ -446,7 +466,9 @@ private Q_SLOTS:
                        + entry(6, "Kept", "6/1/2023", "09:00 AM")
                        + QStringLiteral("[Split]\nPos=120\n[Lastone]\nTop=1\nLast=3\n"));
         openWindow();
+        // "No date" does not read as a date: the old store is set aside rather than deleted.
         QVERIFY(!QFile::exists(sandbox->filePath(QStringLiteral("dovr.ini"))));
+        QVERIFY(QFile::exists(sandbox->filePath(QStringLiteral("dovr.ini.unconverted"))));
         const QStringList merged = {"1: Kept | 6/1/2023 | 09:00 AM", "2: Old | 3/15/2024 | 10:00 AM",
                                     "3: Two-digit year | 1/2/2003 | 11:00 AM",
                                     "4: Seventies | 7/4/1976 | 12:00 PM"};
@@ -485,20 +507,119 @@ private Q_SLOTS:
         QCOMPARE(window->Split->position(), 1);
     }
 
-    void theMergedListHoldsAtMost25Events()
+    void theConversionLosesNothingAndMergesOnce()
     {
-        writeStore(QStringLiteral("dovr2.ini"), numberedEntries(24));
-        writeStore(QStringLiteral("dovr.ini"),
-                   entry(1, "Event 05", "1/5/2024", "10:00 AM") + entry(2, "New A", "2/1/2024", "10:00 AM")
-                       + entry(3, "New B", "2/2/2024", "10:00 AM"));
+        writeStore(QStringLiteral("dovr2.ini"), numberedEntries(23));
+        const QString old = entry(1, "Event 05", "1/5/2024", "10:00 AM")
+                            + QStringLiteral("[Entry2]\nDesc=No time\nDate=3/16/2024\n")
+                            + entry(3, "No time either", "3/17/2024", "") + entry(4, "ISO date", "2024-03-15", "10:00 AM")
+                            + entry(5, "Other locale", "15.03.2024", "10:00 AM") + entry(6, "", "", "")
+                            + entry(7, "New A", "2/1/2024", "10:00 AM") + entry(8, "New B", "2/2/2024", "11:00 AM");
+        writeStore(QStringLiteral("dovr.ini"), old);
         openWindow();
-        const QStringList rows = gridEvents();
-        QCOMPARE(rows.size(), 25);
-        QCOMPARE(rows[4], QStringLiteral("5: Event 05 | 1/5/2024 | 10:00 AM"));
-        QCOMPARE(rows[23], QStringLiteral("24: Event 24 | 1/24/2024 | 10:00 AM"));
-        QCOMPARE(rows[24], QStringLiteral("25: New A | 2/1/2024 | 10:00 AM"));
-        // "New B" found no room: the old store stays, so it is not lost.
-        QVERIFY(QFileInfo::exists(sandbox->filePath(QStringLiteral("dovr.ini"))));
+        // Midnight for those without a time; what does not fit waits past the list.
+        QStringList expected;
+        for (int n = 1; n <= 23; ++n)
+            expected << QStringLiteral("%1: %2").arg(n).arg(numberedEvent(n));
+        expected << "24: No time | 3/16/2024 | 12:00 AM" << "25: No time either | 3/17/2024 | 12:00 AM";
+        QCOMPARE(gridEvents(), expected);
+        const IniFile converted(sandbox->filePath(QStringLiteral("dovr2.ini")));
+        QCOMPARE(converted.ReadString(QStringLiteral("Entry26"), QStringLiteral("Desc"), QString()), QStringLiteral("New A"));
+        QCOMPARE(converted.ReadString(QStringLiteral("Entry27"), QStringLiteral("Desc"), QString()), QStringLiteral("New B"));
+        // The dates that do not read are not lost: the old store is set aside whole, never read again.
+        QVERIFY(!QFile::exists(sandbox->filePath(QStringLiteral("dovr.ini"))));
+        QCOMPARE(readStore(QStringLiteral("dovr.ini.unconverted")), old);
+
+        // A converted event that the user deletes never comes back, and nothing is there twice.
+        window->grid->setRow(24);
+        answerNextModal([](QWidget *box) { clickButton(box, QStringLiteral("Yes")); });
+        window->btDelete->click();
+        reopenWindow();
+        expected.removeAt(23);
+        expected[23] = QStringLiteral("24: No time either | 3/17/2024 | 12:00 AM");
+        expected << "25: New A | 2/1/2024 | 10:00 AM";
+        QCOMPARE(gridEvents(), expected);
+        reopenWindow();
+        QCOMPARE(gridEvents(), expected);
+        closeWindow();
+        const IniFile store(sandbox->filePath(QStringLiteral("dovr2.ini")));
+        QCOMPARE(store.ReadString(QStringLiteral("Entry26"), QStringLiteral("Desc"), QString()), QStringLiteral("New B"));
+        QCOMPARE(store.ReadString(QStringLiteral("Entry27"), QStringLiteral("Desc"), QString()), QString());
+    }
+
+    void anOldStoreSetAsideBeforeStaysWhole()
+    {
+        writeStore(QStringLiteral("dovr.ini.unconverted"), QStringLiteral("earlier"));
+        writeStore(QStringLiteral("dovr2.ini"), QString());
+        const QString old = entry(1, "ISO date", "2024-03-15", "10:00 AM");
+        writeStore(QStringLiteral("dovr.ini"), old);
+        openWindow();
+        QCOMPARE(readStore(QStringLiteral("dovr.ini.unconverted")), QStringLiteral("earlier"));
+        QCOMPARE(readStore(QStringLiteral("dovr.ini.unconverted.2")), old);
+        QVERIFY(!QFile::exists(sandbox->filePath(QStringLiteral("dovr.ini"))));
+    }
+
+    void aRunThatDidNotReadTheStoreKeepsWhatItHolds_data()
+    {
+        QTest::addColumn<QStringList>("added"); // events this run puts into the list
+        QTest::newRow("nothing added") << QStringList();
+        QTest::newRow("an event added") << QStringList{"Added", "3/20/2024", "09:00 AM"};
+    }
+
+    void aRunThatDidNotReadTheStoreKeepsWhatItHolds()
+    {
+        QFETCH(QStringList, added);
+        const QString path = sandbox->filePath(QStringLiteral("dovr2.ini"));
+        writeStore(QStringLiteral("dovr2.ini"),
+                   numberedEntries(25) + entry(26, "Event 26", dayText(2024, 1, 26), "10:00 AM")
+                       + QStringLiteral("[Split]\nPos=77\n[Lastone]\nTop=3\nLast=4\n"
+                                        "[Startup]\nRun=0\nCycle=1\n[Options]\nBitmap=/nowhere/back.bmp\n"));
+        // Made but never shown, the window never reads the store; it is closed all the same.
+        window = std::make_unique<TfrmMain>();
+        if (!added.isEmpty())
+            window->grid->setRowCells(1, added);
+        QVERIFY(window->close());
+        window.reset();
+
+        QStringList expected;
+        if (!added.isEmpty())
+            expected << QStringLiteral("Added | 3/20/2024 | 09:00 AM");
+        for (int n = 1; n <= 26; ++n)
+            expected << numberedEvent(n);
+        QStringList stored;
+        const IniFile store(path);
+        for (int n = 1; store.ValueExists(QStringLiteral("Entry%1").arg(n), QStringLiteral("Desc")); ++n) {
+            const QString section = QStringLiteral("Entry%1").arg(n);
+            if (!store.ReadString(section, QStringLiteral("Desc"), QString()).isEmpty())
+                stored << QStringLiteral("%1 | %2 | %3")
+                              .arg(store.ReadString(section, QStringLiteral("Desc"), QString()),
+                                   DateToStr(store.ReadInteger(section, QStringLiteral("Date"), 0)),
+                                   store.ReadString(section, QStringLiteral("Time"), QString()));
+        }
+        QCOMPARE(stored, expected);
+        QCOMPARE(store.ReadString(QStringLiteral("Split"), QStringLiteral("Pos"), QString()), QStringLiteral("77"));
+        QCOMPARE(store.ReadString(QStringLiteral("Lastone"), QStringLiteral("Last"), QString()), QStringLiteral("4"));
+        QCOMPARE(store.ReadString(QStringLiteral("Startup"), QStringLiteral("Cycle"), QString()), QStringLiteral("1"));
+        QCOMPARE(store.ReadString(QStringLiteral("Options"), QStringLiteral("Bitmap"), QString()),
+                 QStringLiteral("/nowhere/back.bmp"));
+    }
+
+    void theSessionEndWritesTheStoreWithoutABox()
+    {
+        openWindow();
+        window->grid->setRowCells(1, {QStringLiteral("Unsaved"), QStringLiteral("3/15/2024"), QStringLiteral("10:00 AM")});
+        {
+            // A folder where the store belongs refuses the write: told on stderr, not in a box.
+            QVERIFY(QDir(sandbox->executableFolder()).mkdir(QStringLiteral("dovr2.ini")));
+            const ModalWatch watch;
+            QCOMPARE(window->closeAtSessionEnd(), 1);
+            QCOMPARE(watch.texts(), QStringList());
+            QVERIFY(QDir(sandbox->executableFolder()).rmdir(QStringLiteral("dovr2.ini")));
+        }
+        QCOMPARE(window->closeAtSessionEnd(), 0);
+        window.reset();
+        openWindow();
+        QCOMPARE(gridEvents(), QStringList{"1: Unsaved | 3/15/2024 | 10:00 AM"});
     }
 
     void aRefusedWriteAtCloseKeepsTheWindowOpen()
