@@ -42,7 +42,8 @@ QList<int> TfrmMain::columnWidths(int pixelsPerInch, int outerWidth)
 {
     const int p = pixelsPerInch;
     QList<int> widths = {p * 180 / 96, p * 68 / 96, p * 68 / 96, p * 40 / 96};
-    widths.append(p * outerWidth / 96 - widths[0] - widths[1] - widths[2] - widths[3] - p * 35 / 96);
+    // The outer width is in the screen's pixels already; only the design constants are scaled.
+    widths.append(outerWidth - widths[0] - widths[1] - widths[2] - widths[3] - p * 35 / 96);
     return widths;
 }
 
