@@ -3,10 +3,9 @@
 #include "main.h"
 
 #include "Application.h"
-#include "CentreOnScreen.h"
 #include "MenuButton.h"
+#include "OuterGeometry.h"
 #include "RaisedLabel.h"
-#include "RegIniFile.h"
 #include "Spinner.h"
 #include "Splitter.h"
 #include "StatusBar.h"
@@ -19,6 +18,13 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+
+namespace {
+
+// The window as designed: its outer rectangle, frame included.
+const QRect designedOuterRect(484, 152, 576, 426);
+
+} // namespace
 
 qint32 ticksSinceReset = 0;
 qint32 statusHold = 0;
@@ -58,11 +64,8 @@ void TfrmMain::FormCreate()
     fix2000();
     ConvertOldDovrIniFile();
     WinPlace1->IniFileName = QStringLiteral("Software\\Halvenor Corporation\\Dovrel");
-    {
-        // Centre the window only while no placement is stored.
-        const RegIniFile registry(WinPlace1->IniFileName);
-        centreWhenShown = registry.ReadString(WinPlace1->Section, WinPlace1->Identifier, QString()).isEmpty();
-    }
+    // Centre the window only while no placement is stored; one that cannot be read counts as none.
+    centreWhenShown = WinPlace1->storedPlacement().isEmpty();
     setWindowTitle(QStringLiteral("Dovrel! by Halvenor Corporation"));
     minTrackWidth = minimumTrackWidth(pixelsPerInch(), btDelete->x() + btDelete->width(),
                                       screen()->geometry().width());
@@ -175,13 +178,16 @@ void TfrmMain::showEvent(QShowEvent *event)
     if (formShown)
         return;
     formShown = true;
-    // The designed size is the outer one, frame included, as far as the frame is known by now.
-    const QMargins frame = windowHandle()->frameMargins();
-    resize(576 - frame.left() - frame.right(), 426 - frame.top() - frame.bottom());
+    // The designed place and size are the outer ones, frame included, which the window keeps once
+    // the window system has framed it.
+    OuterGeometry::of(this)->setNormalRect(designedOuterRect);
     applyMinimumTrackWidth();
     Application::guard([this] { FormShow(); });
-    if (centreWhenShown)
-        centreOnScreen(this);
+    if (centreWhenShown) {
+        QRect centred = designedOuterRect;
+        centred.moveCenter(screen()->geometry().center());
+        OuterGeometry::of(this)->setNormalRect(centred);
+    }
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *event)

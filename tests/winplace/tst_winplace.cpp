@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -64,7 +65,9 @@ private slots:
     void firstStart();
     void nothingIsApplied_data();
     void nothingIsApplied();
-    void extremeNumbersAreHeldWithinReach();
+    void aRectangleOutOfReachIsBroughtOnTheScreen_data();
+    void aRectangleOutOfReachIsBroughtOnTheScreen();
+    void valueOfAnotherType_data();
     void valueOfAnotherType();
     void damagedHive();
     void windowThatNeverExistedIsNotSaved();
@@ -181,12 +184,12 @@ void tst_WinPlace::saveThenRestore_data()
     QTest::addColumn<Qt::WindowStates>("state");
     QTest::addColumn<int>("showCommand");
     QTest::addColumn<int>("flags");
-    QTest::newRow("normal, left of and above the screen")
-        << QRect(-300, -200, 400, 300) << Qt::WindowStates(Qt::WindowNoState) << 1 << 0;
+    QTest::newRow("normal, partly left of the screen")
+        << QRect(-250, 30, 400, 300) << Qt::WindowStates(Qt::WindowNoState) << 1 << 0;
     QTest::newRow("normal, on the screen") << QRect(50, 60, 500, 420) << Qt::WindowStates(Qt::WindowNoState) << 1 << 0;
     QTest::newRow("minimised") << QRect(-20, 30, 350, 250) << Qt::WindowStates(Qt::WindowMinimized) << 2 << 0;
     QTest::newRow("maximised keeps its normal rectangle")
-        << QRect(70, -40, 300, 200) << Qt::WindowStates(Qt::WindowMaximized) << 3 << 0;
+        << QRect(-70, 40, 300, 200) << Qt::WindowStates(Qt::WindowMaximized) << 3 << 0;
     QTest::newRow("minimised from maximised returns maximised")
         << QRect(40, 50, 300, 200) << (Qt::WindowMinimized | Qt::WindowMaximized) << 2 << 2;
 }
@@ -209,15 +212,18 @@ void tst_WinPlace::saveThenRestore()
     QCOMPARE(saved.section(QLatin1Char(' '), 0, 0).toInt(), flags);
     QCOMPARE(saved.section(QLatin1Char(' '), 1, 1).toInt(), showCommand);
 
-    PlacedWindow next;
-    next.window.setGeometry(100, 100, 200, 150);
-    next.window.show();
-    next.place.RestorePlacement();
-    QCOMPARE(next.window.windowState(), state);
-    QCOMPARE(next.window.normalGeometry(), geometry);
-    next.place.SavePlacement();
-    next.window.hide();
-    QCOMPARE(storedValue(), saved);
+    // Every start comes back in the state left and with the same normal rectangle.
+    for (int start = 1; start <= 3; ++start) {
+        PlacedWindow next;
+        next.window.setGeometry(100, 100, 200, 150);
+        next.window.show();
+        next.place.RestorePlacement();
+        QCOMPARE(next.window.windowState(), state);
+        QCOMPARE(next.window.normalGeometry(), geometry);
+        next.place.SavePlacement();
+        next.window.hide();
+        QCOMPARE(storedValue(), saved);
+    }
 }
 
 void tst_WinPlace::restoreBeforeTheWindowExistsFitsTheFrame()
@@ -272,26 +278,48 @@ void tst_WinPlace::nothingIsApplied()
     placed.window.hide();
 }
 
-void tst_WinPlace::extremeNumbersAreHeldWithinReach()
+void tst_WinPlace::aRectangleOutOfReachIsBroughtOnTheScreen_data()
 {
-    store(QStringLiteral("0 1 0 0 0 0 -2147483648 -2147483648 2147483647 2147483647 "));
+    QTest::addColumn<QString>("value");
+    QTest::newRow("far right of and below the screen") << QStringLiteral("0 1 -1 -1 -1 -1 5000 6000 5400 6300 ");
+    QTest::newRow("far left of and above the screen") << QStringLiteral("0 1 -1 -1 -1 -1 -5000 -6000 -4600 -5700 ");
+    QTest::newRow("title bar above the screen") << QStringLiteral("0 1 -1 -1 -1 -1 100 -50 500 250 ");
+    QTest::newRow("the whole 32-bit range") << QStringLiteral("0 1 0 0 0 0 -2147483648 -2147483648 2147483647 2147483647 ");
+    QTest::newRow("the whole range, maximised") << QStringLiteral("0 3 0 0 0 0 -2147483648 -2147483648 2147483647 2147483647 ");
+}
+
+void tst_WinPlace::aRectangleOutOfReachIsBroughtOnTheScreen()
+{
+    QFETCH(QString, value);
+    store(value);
     PlacedWindow placed;
     placed.window.show();
     placed.place.RestorePlacement();
-    QVERIFY(placed.window.frameGeometry().left() >= -QWIDGETSIZE_MAX);
+    placed.window.setWindowState(Qt::WindowNoState);
+    const QRect available = placed.window.screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(placed.window.frameGeometry()));
     placed.window.hide();
+}
+
+void tst_WinPlace::valueOfAnotherType_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("dword") << QByteArray("dword:0000000a");
+    QTest::newRow("hex") << QByteArray("hex:30,20,31,20");
 }
 
 void tst_WinPlace::valueOfAnotherType()
 {
-    RegIniFile(dovrelKey).WriteInteger(QStringLiteral("Position"), QStringLiteral("frmMain"), 10);
+    QFETCH(QByteArray, value);
+    writeTestPlacementValue(value);
     PlacedWindow placed;
-    try {
-        placed.place.RestorePlacement();
-        QFAIL("RestorePlacement read a dword as text");
-    } catch (const ERegistryException &error) {
-        QCOMPARE(error.message(), QStringLiteral("Invalid data type for 'frmMain'"));
-    }
+    QCOMPARE(placed.place.storedPlacement(), QString());
+    placed.window.setGeometry(120, 130, 300, 200);
+    placed.window.show();
+    placed.place.RestorePlacement();
+    QCOMPARE(placed.window.geometry(), QRect(120, 130, 300, 200));
+    QCOMPARE(placed.window.windowState(), Qt::WindowNoState);
+    placed.window.hide();
 }
 
 void tst_WinPlace::damagedHive()
