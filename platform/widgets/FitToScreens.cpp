@@ -44,9 +44,9 @@ QRect fitToScreens(const QRect &outer, const QList<QRect> &availableAreas)
     const bool reachable = outer.left() >= area.left() - size.width() + gripX
         && outer.left() <= area.left() + area.width() - gripX && outer.top() >= area.top()
         && outer.top() <= area.top() + area.height() - gripY;
-    if (reachable)
-        return QRect(outer.topLeft(), size);
-    // Out of reach, it is not where the user left it any more: bring it wholly into view.
+    if (reachable && size == outer.size())
+        return outer;
+    // Out of reach or too large, it is not as the user left it any more: bring it wholly into view.
     return QRect(QPoint(std::clamp(outer.left(), area.left(), area.left() + area.width() - size.width()),
                         std::clamp(outer.top(), area.top(), area.top() + area.height() - size.height())),
                  size);
