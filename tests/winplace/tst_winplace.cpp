@@ -67,8 +67,7 @@ private slots:
     void nothingIsApplied();
     void aRectangleOutOfReachIsBroughtOnTheScreen_data();
     void aRectangleOutOfReachIsBroughtOnTheScreen();
-    void valueOfAnotherType_data();
-    void valueOfAnotherType();
+    void valueOfAnotherTypeReadsAsNone();
     void damagedHive();
     void windowThatNeverExistedIsNotSaved();
 
@@ -257,18 +256,20 @@ void tst_WinPlace::firstStart()
 
 void tst_WinPlace::nothingIsApplied_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::newRow("empty value") << QString();
-    QTest::newRow("all zeros") << QStringLiteral("0 0 0 0 0 0 0 0 0 0 ");
-    QTest::newRow("no final delimiter: right equals left") << QStringLiteral("5 1 7");
-    QTest::newRow("right left of left") << QStringLiteral("0 3 -1 -1 -1 -1 500 100 400 300 ");
-    QTest::newRow("words") << QStringLiteral("left top right bottom");
+    QTest::addColumn<QByteArray>("value"); // as the hive holds it
+    QTest::newRow("empty value") << QByteArray("\"\"");
+    QTest::newRow("all zeros") << QByteArray("\"0 0 0 0 0 0 0 0 0 0 \"");
+    QTest::newRow("no final delimiter: right equals left") << QByteArray("\"5 1 7\"");
+    QTest::newRow("right left of left") << QByteArray("\"0 3 -1 -1 -1 -1 500 100 400 300 \"");
+    QTest::newRow("words") << QByteArray("\"left top right bottom\"");
+    QTest::newRow("a dword value: none") << QByteArray("dword:0000000a");
+    QTest::newRow("a binary value: none") << QByteArray("hex:30,20,31,20");
 }
 
 void tst_WinPlace::nothingIsApplied()
 {
-    QFETCH(QString, value);
-    store(value);
+    QFETCH(QByteArray, value);
+    writeTestPlacementValue(value);
     PlacedWindow placed;
     placed.window.setGeometry(120, 130, 300, 200);
     placed.window.show();
@@ -301,25 +302,11 @@ void tst_WinPlace::aRectangleOutOfReachIsBroughtOnTheScreen()
     placed.window.hide();
 }
 
-void tst_WinPlace::valueOfAnotherType_data()
+void tst_WinPlace::valueOfAnotherTypeReadsAsNone()
 {
-    QTest::addColumn<QByteArray>("value");
-    QTest::newRow("dword") << QByteArray("dword:0000000a");
-    QTest::newRow("hex") << QByteArray("hex:30,20,31,20");
-}
-
-void tst_WinPlace::valueOfAnotherType()
-{
-    QFETCH(QByteArray, value);
-    writeTestPlacementValue(value);
-    PlacedWindow placed;
+    writeTestPlacementValue("dword:0000000a");
+    const PlacedWindow placed;
     QCOMPARE(placed.place.storedPlacement(), QString());
-    placed.window.setGeometry(120, 130, 300, 200);
-    placed.window.show();
-    placed.place.RestorePlacement();
-    QCOMPARE(placed.window.geometry(), QRect(120, 130, 300, 200));
-    QCOMPARE(placed.window.windowState(), Qt::WindowNoState);
-    placed.window.hide();
 }
 
 void tst_WinPlace::damagedHive()
