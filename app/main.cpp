@@ -3,11 +3,10 @@
 #include "main.h"
 
 #include "Application.h"
-#include "CentreOnScreen.h"
 #include "Exceptions.h"
 #include "MenuButton.h"
+#include "OuterGeometry.h"
 #include "RaisedLabel.h"
-#include "RegIniFile.h"
 #include "Spinner.h"
 #include "Splitter.h"
 #include "StatusBar.h"
@@ -22,6 +21,13 @@
 #include <QWindow>
 
 #include <iostream>
+
+namespace {
+
+// The window as designed: its outer rectangle, frame included.
+const QRect designedOuterRect(484, 152, 576, 426);
+
+} // namespace
 
 qint32 ticksSinceReset = 0;
 qint32 statusHold = 0;
@@ -45,7 +51,8 @@ QList<int> TfrmMain::columnWidths(int pixelsPerInch, int outerWidth)
 {
     const int p = pixelsPerInch;
     QList<int> widths = {p * 180 / 96, p * 68 / 96, p * 68 / 96, p * 40 / 96};
-    widths.append(p * outerWidth / 96 - widths[0] - widths[1] - widths[2] - widths[3] - p * 35 / 96);
+    // The outer width is in the screen's pixels already; only the design constants are scaled.
+    widths.append(outerWidth - widths[0] - widths[1] - widths[2] - widths[3] - p * 35 / 96);
     return widths;
 }
 
@@ -60,11 +67,8 @@ void TfrmMain::FormCreate()
     fix2000();
     ConvertOldDovrIniFile();
     WinPlace1->IniFileName = QStringLiteral("Software\\Halvenor Corporation\\Dovrel");
-    {
-        // Centre the window only while no placement is stored.
-        const RegIniFile registry(WinPlace1->IniFileName);
-        centreWhenShown = registry.ReadString(WinPlace1->Section, WinPlace1->Identifier, QString()).isEmpty();
-    }
+    // Centre the window only while no placement is stored; one that cannot be read counts as none.
+    centreWhenShown = WinPlace1->storedPlacement().isEmpty();
     setWindowTitle(QStringLiteral("Dovrel! by Halvenor Corporation"));
     minTrackWidth = minimumTrackWidth(pixelsPerInch(), btDelete->x() + btDelete->width(),
                                       screen()->geometry().width());
@@ -192,13 +196,16 @@ void TfrmMain::showEvent(QShowEvent *event)
     if (formShown)
         return;
     formShown = true;
-    // The designed size is the outer one, frame included, as far as the frame is known by now.
-    const QMargins frame = windowHandle()->frameMargins();
-    resize(576 - frame.left() - frame.right(), 426 - frame.top() - frame.bottom());
+    // The designed place and size are the outer ones, frame included, which the window keeps once
+    // the window system has framed it.
+    OuterGeometry::of(this)->setNormalRect(designedOuterRect);
     applyMinimumTrackWidth();
     Application::guard([this] { FormShow(); });
-    if (centreWhenShown)
-        centreOnScreen(this);
+    if (centreWhenShown) {
+        QRect centred = designedOuterRect;
+        centred.moveCenter(screen()->geometry().center());
+        OuterGeometry::of(this)->setNormalRect(centred);
+    }
 }
 
 void TfrmMain::resizeEvent(QResizeEvent *event)

@@ -2,12 +2,12 @@
 
 #include "Exceptions.h"
 #include "ExecutableLocation.h"
+#include "FitToScreens.h"
+#include "OuterGeometry.h"
 #include "RegIniFile.h"
 #include "StrToInt.h"
 
-#include <QEvent>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -36,6 +36,8 @@ TWinPlace::TWinPlace(QWidget *owner)
     , Delimiter(QStringLiteral(" "))
     , m_owner(owner)
 {
+    // Follow the owner from the start: its frame is not known any more when it is saved.
+    OuterGeometry::of(owner);
 }
 
 qint32 TWinPlace::NextNumber(QString &s, qint32 deflt) const
@@ -54,12 +56,6 @@ QString TWinPlace::AppendNumber(const QString &s, qint32 n) const
     return s + QString::number(n) + Delimiter;
 }
 
-QMargins TWinPlace::frameMargins() const
-{
-    const QWindow *window = m_owner->windowHandle();
-    return window ? window->frameMargins() : QMargins();
-}
-
 void TWinPlace::SavePlacement()
 {
     if (!m_owner->isWindow() || !m_owner->windowHandle())
@@ -71,7 +67,7 @@ void TWinPlace::SavePlacement()
                                                                    : showNormal;
     const qint32 flags = state.testFlag(Qt::WindowMinimized) && state.testFlag(Qt::WindowMaximized)
         ? restoreToMaximized : 0;
-    const QRect outer = m_owner->normalGeometry().marginsAdded(frameMargins());
+    const QRect outer = OuterGeometry::of(m_owner)->normalRect();
 
     RegIniFile registry(IniFileName);
     QString text;
@@ -81,10 +77,18 @@ void TWinPlace::SavePlacement()
     registry.WriteString(Section, Identifier, text);
 }
 
+QString TWinPlace::storedPlacement() const
+{
+    try {
+        return RegIniFile(IniFileName).ReadString(Section, Identifier, QString());
+    } catch (const ERegistryException &) {
+        return QString();
+    }
+}
+
 void TWinPlace::RestorePlacement()
 {
-    RegIniFile registry(IniFileName);
-    QString s = registry.ReadString(Section, Identifier, QString());
+    QString s = storedPlacement();
     const qint32 flags = NextNumber(s, 0);
     const qint32 showCommand = NextNumber(s, showNormal);
     for (int position = 0; position < 4; ++position)
@@ -101,41 +105,11 @@ void TWinPlace::RestorePlacement()
     const Qt::WindowStates others
         = m_owner->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
     m_owner->setWindowState(others);
-
-    const QMargins margins = frameMargins();
-    if (margins.isNull()) {
-        // No frame yet (not created, or not yet framed by the window manager): place the client area
-        // now and fit the rectangle to the frame as soon as the window has one.
-        m_owner->setGeometry(outer);
-        m_pendingOuterRect = outer;
-        m_owner->installEventFilter(this);
-    } else {
-        m_owner->setGeometry(outer.marginsRemoved(margins));
-        m_pendingOuterRect = QRect();
-    }
+    OuterGeometry::of(m_owner)->setNormalRect(fitToScreens(outer));
 
     if (showCommand == showMinimized)
         m_owner->setWindowState(others | Qt::WindowMinimized
                                 | ((flags & restoreToMaximized) ? Qt::WindowMaximized : Qt::WindowNoState));
     else if (showCommand == showMaximized)
         m_owner->setWindowState(others | Qt::WindowMaximized);
-}
-
-bool TWinPlace::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == m_owner && !m_pendingOuterRect.isNull()
-        && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
-        // Only a window in its normal state shows its normal rectangle; a minimised or maximised one
-        // gets it when it returns to normal.
-        const QMargins margins = frameMargins();
-        const bool normal = !(m_owner->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-        if (!margins.isNull() && normal) {
-            const QRect outer = m_pendingOuterRect;
-            m_pendingOuterRect = QRect();
-            m_owner->removeEventFilter(this);
-            m_owner->setGeometry(outer.marginsRemoved(margins));
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QMargins>
-#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -32,8 +30,14 @@ public:
     void SavePlacement();
 
     // Applies the stored placement when its right edge is greater than its left; otherwise leaves the
-    // owner as it is. Registry errors pass on.
+    // owner as it is. The rectangle is fitted to the screens first, so that the window is never
+    // larger than a screen and its title bar can be reached. A value that cannot be read is taken
+    // as absent.
     void RestorePlacement();
+
+    // The stored text; empty when there is none or when the value cannot be read as text (a value
+    // of another registry type).
+    QString storedPlacement() const;
 
     // Takes the next number off the front of `s`: the text up to the first delimiter, read by
     // ValToInt (`deflt` when it does not convert); `s` keeps at most 255 characters after that
@@ -43,13 +47,6 @@ public:
     // `s` followed by the decimal text of `n` and the delimiter.
     QString AppendNumber(const QString &s, qint32 n) const;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QMargins frameMargins() const;
-
     QWidget *m_owner;
-    // A restored outer rectangle whose frame was not known yet; applied once the window has a frame.
-    QRect m_pendingOuterRect;
 };

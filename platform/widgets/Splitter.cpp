@@ -1,6 +1,7 @@
 #include "Splitter.h"
 
 #include <QResizeEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ int Splitter::position() const
 void Splitter::setPosition(int position)
 {
     m_position = position;
+    m_wanted = position;
     if (m_laidOut)
         applyPosition();
 }
@@ -40,8 +42,21 @@ void Splitter::showEvent(QShowEvent *event)
 void Splitter::resizeEvent(QResizeEvent *event)
 {
     QSplitter::resizeEvent(event);
+    if (!m_laidOut)
+        return;
+    if (!m_settled) {
+        // Until the window is first on screen its size changes as the window system places it (its
+        // frame, a restored maximised state): the position set is meant for the final size.
+        const QWindow *handle = window()->windowHandle();
+        m_settled = handle && handle->isExposed();
+        if (!m_settled) {
+            m_position = m_wanted;
+            applyPosition();
+            return;
+        }
+    }
     const int oldHeight = event->oldSize().height();
-    if (m_laidOut && oldHeight > 0) {
+    if (oldHeight > 0) {
         m_position = static_cast<int>(static_cast<qint64>(m_position) * height() / oldHeight);
         applyPosition();
     }

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("widths");
         QTest::newRow("96 ppi at the design width") << 96 << 576 << QList<int>{180, 68, 68, 40, 185};
         QTest::newRow("96 ppi, narrow window: last column zero or less") << 96 << 391 << QList<int>{180, 68, 68, 40, 0};
-        QTest::newRow("120 ppi") << 120 << 576 << QList<int>{225, 85, 85, 50, 120 * 576 / 96 - 488};
+        QTest::newRow("120 ppi: the outer width is not scaled") << 120 << 576 << QList<int>{225, 85, 85, 50, 576 - 488};
     }
 
     void layoutFollowsThePixelsPerInch()
@@ -123,6 +124,21 @@ private Q_SLOTS:
         QFETCH(int, outerWidth);
         QFETCH(QList<int>, widths);
         QCOMPARE(TfrmMain::columnWidths(ppi, outerWidth), widths);
+    }
+
+    // Also run on a screen of 120 pixels per inch (see CMakeLists.txt).
+    void theColumnsFitTheGrid()
+    {
+        const int screenPixelsPerInch = qEnvironmentVariableIsSet("QT_FONT_DPI") ? qEnvironmentVariableIntValue("QT_FONT_DPI") : 96;
+        QCOMPARE(window->logicalDpiX(), screenPixelsPerInch);
+        const QList<int> widths = TfrmMain::columnWidths(window->logicalDpiX(), window->frameGeometry().width());
+        int total = 0;
+        for (int col = 0; col < widths.size(); ++col) {
+            QCOMPARE(window->grid->columnWidth(col), widths[col]);
+            total += widths[col];
+        }
+        QVERIFY(total <= window->grid->viewport()->width());
+        QVERIFY(!window->grid->horizontalScrollBar()->isVisible());
     }
 
     void minimumTrackWidth()

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -326,6 +327,37 @@ private Q_SLOTS:
                                                                     : expected.toInt();
         QCOMPARE(window->Split->position(), position);
         QCOMPARE(window->Split->sizes().at(0), position);
+    }
+
+    void theSplitterPositionIsKeptInAMaximisedWindow()
+    {
+        // Beyond what the window's normal size holds: only the maximised window can show it.
+        writeTestPlacementValue("\"0 3 -1 -1 -1 -1 100 100 500 400 \"");
+        writeStore(QStringLiteral("dovr2.ini"), QStringLiteral("[Split]\nPos=600\n"));
+        openWindow();
+        QTRY_COMPARE(window->frameGeometry().size(), window->screen()->availableGeometry().size());
+        QCOMPARE(window->Split->position(), 600);
+        QCOMPARE(window->Split->sizes().at(0), 600);
+        closeWindow();
+        QVERIFY(readStore(QStringLiteral("dovr2.ini")).contains(QStringLiteral("[Split]\nPos=600\n")));
+    }
+
+    void aPlacementValueOfAnotherTypeIsTakenAsNone_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("dword") << QByteArray("dword:0000000a");
+        QTest::newRow("hex") << QByteArray("hex:30,20,31,20");
+    }
+
+    void aPlacementValueOfAnotherTypeIsTakenAsNone()
+    {
+        QFETCH(QByteArray, value);
+        writeTestPlacementValue(value);
+        writeStore(QStringLiteral("dovr2.ini"), entry(1, QStringLiteral("Kept"), dayText(2024, 3, 16), QStringLiteral("10:00 AM")));
+        openWindow(); // no box
+        QCOMPARE(window->windowTitle(), QStringLiteral("Dovrel! by Halvenor Corporation"));
+        QCOMPARE(window->frameGeometry().center(), window->screen()->geometry().center());
+        QCOMPARE(gridEvents(), QStringList{"1: Kept | 3/16/2024 | 10:00 AM"});
     }
 
     void firstVisibleAndSelectedRowsComeBack_data()

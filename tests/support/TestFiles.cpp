@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include "RegIniFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,4 +21,10 @@ void writeTestFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void writeTestPlacementValue(const QByteArray &value)
+{
+    writeTestFile(RegIniFile::hivePath(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Halvenor Corporation\\Dovrel\\Position]\n"
+                                          "\"frmMain\"=" + value + "\n");
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -64,8 +65,9 @@ private slots:
     void firstStart();
     void nothingIsApplied_data();
     void nothingIsApplied();
-    void extremeNumbersAreHeldWithinReach();
-    void valueOfAnotherType();
+    void aRectangleOutOfReachIsBroughtOnTheScreen_data();
+    void aRectangleOutOfReachIsBroughtOnTheScreen();
+    void valueOfAnotherTypeReadsAsNone();
     void damagedHive();
     void windowThatNeverExistedIsNotSaved();
 
@@ -181,12 +183,12 @@ void tst_WinPlace::saveThenRestore_data()
     QTest::addColumn<Qt::WindowStates>("state");
     QTest::addColumn<int>("showCommand");
     QTest::addColumn<int>("flags");
-    QTest::newRow("normal, left of and above the screen")
-        << QRect(-300, -200, 400, 300) << Qt::WindowStates(Qt::WindowNoState) << 1 << 0;
+    QTest::newRow("normal, partly left of the screen")
+        << QRect(-250, 30, 400, 300) << Qt::WindowStates(Qt::WindowNoState) << 1 << 0;
     QTest::newRow("normal, on the screen") << QRect(50, 60, 500, 420) << Qt::WindowStates(Qt::WindowNoState) << 1 << 0;
     QTest::newRow("minimised") << QRect(-20, 30, 350, 250) << Qt::WindowStates(Qt::WindowMinimized) << 2 << 0;
     QTest::newRow("maximised keeps its normal rectangle")
-        << QRect(70, -40, 300, 200) << Qt::WindowStates(Qt::WindowMaximized) << 3 << 0;
+        << QRect(-70, 40, 300, 200) << Qt::WindowStates(Qt::WindowMaximized) << 3 << 0;
     QTest::newRow("minimised from maximised returns maximised")
         << QRect(40, 50, 300, 200) << (Qt::WindowMinimized | Qt::WindowMaximized) << 2 << 2;
 }
@@ -209,15 +211,18 @@ void tst_WinPlace::saveThenRestore()
     QCOMPARE(saved.section(QLatin1Char(' '), 0, 0).toInt(), flags);
     QCOMPARE(saved.section(QLatin1Char(' '), 1, 1).toInt(), showCommand);
 
-    PlacedWindow next;
-    next.window.setGeometry(100, 100, 200, 150);
-    next.window.show();
-    next.place.RestorePlacement();
-    QCOMPARE(next.window.windowState(), state);
-    QCOMPARE(next.window.normalGeometry(), geometry);
-    next.place.SavePlacement();
-    next.window.hide();
-    QCOMPARE(storedValue(), saved);
+    // Every start comes back in the state left and with the same normal rectangle.
+    for (int start = 1; start <= 3; ++start) {
+        PlacedWindow next;
+        next.window.setGeometry(100, 100, 200, 150);
+        next.window.show();
+        next.place.RestorePlacement();
+        QCOMPARE(next.window.windowState(), state);
+        QCOMPARE(next.window.normalGeometry(), geometry);
+        next.place.SavePlacement();
+        next.window.hide();
+        QCOMPARE(storedValue(), saved);
+    }
 }
 
 void tst_WinPlace::restoreBeforeTheWindowExistsFitsTheFrame()
@@ -251,18 +256,20 @@ void tst_WinPlace::firstStart()
 
 void tst_WinPlace::nothingIsApplied_data()
 {
-    QTest::addColumn<QString>("value");
-    QTest::newRow("empty value") << QString();
-    QTest::newRow("all zeros") << QStringLiteral("0 0 0 0 0 0 0 0 0 0 ");
-    QTest::newRow("no final delimiter: right equals left") << QStringLiteral("5 1 7");
-    QTest::newRow("right left of left") << QStringLiteral("0 3 -1 -1 -1 -1 500 100 400 300 ");
-    QTest::newRow("words") << QStringLiteral("left top right bottom");
+    QTest::addColumn<QByteArray>("value"); // as the hive holds it
+    QTest::newRow("empty value") << QByteArray("\"\"");
+    QTest::newRow("all zeros") << QByteArray("\"0 0 0 0 0 0 0 0 0 0 \"");
+    QTest::newRow("no final delimiter: right equals left") << QByteArray("\"5 1 7\"");
+    QTest::newRow("right left of left") << QByteArray("\"0 3 -1 -1 -1 -1 500 100 400 300 \"");
+    QTest::newRow("words") << QByteArray("\"left top right bottom\"");
+    QTest::newRow("a dword value: none") << QByteArray("dword:0000000a");
+    QTest::newRow("a binary value: none") << QByteArray("hex:30,20,31,20");
 }
 
 void tst_WinPlace::nothingIsApplied()
 {
-    QFETCH(QString, value);
-    store(value);
+    QFETCH(QByteArray, value);
+    writeTestPlacementValue(value);
     PlacedWindow placed;
     placed.window.setGeometry(120, 130, 300, 200);
     placed.window.show();
@@ -272,26 +279,34 @@ void tst_WinPlace::nothingIsApplied()
     placed.window.hide();
 }
 
-void tst_WinPlace::extremeNumbersAreHeldWithinReach()
+void tst_WinPlace::aRectangleOutOfReachIsBroughtOnTheScreen_data()
 {
-    store(QStringLiteral("0 1 0 0 0 0 -2147483648 -2147483648 2147483647 2147483647 "));
+    QTest::addColumn<QString>("value");
+    QTest::newRow("far right of and below the screen") << QStringLiteral("0 1 -1 -1 -1 -1 5000 6000 5400 6300 ");
+    QTest::newRow("far left of and above the screen") << QStringLiteral("0 1 -1 -1 -1 -1 -5000 -6000 -4600 -5700 ");
+    QTest::newRow("title bar above the screen") << QStringLiteral("0 1 -1 -1 -1 -1 100 -50 500 250 ");
+    QTest::newRow("the whole 32-bit range") << QStringLiteral("0 1 0 0 0 0 -2147483648 -2147483648 2147483647 2147483647 ");
+    QTest::newRow("the whole range, maximised") << QStringLiteral("0 3 0 0 0 0 -2147483648 -2147483648 2147483647 2147483647 ");
+}
+
+void tst_WinPlace::aRectangleOutOfReachIsBroughtOnTheScreen()
+{
+    QFETCH(QString, value);
+    store(value);
     PlacedWindow placed;
     placed.window.show();
     placed.place.RestorePlacement();
-    QVERIFY(placed.window.frameGeometry().left() >= -QWIDGETSIZE_MAX);
+    placed.window.setWindowState(Qt::WindowNoState);
+    const QRect available = placed.window.screen()->availableGeometry();
+    QTRY_VERIFY(available.contains(placed.window.frameGeometry()));
     placed.window.hide();
 }
 
-void tst_WinPlace::valueOfAnotherType()
+void tst_WinPlace::valueOfAnotherTypeReadsAsNone()
 {
-    RegIniFile(dovrelKey).WriteInteger(QStringLiteral("Position"), QStringLiteral("frmMain"), 10);
-    PlacedWindow placed;
-    try {
-        placed.place.RestorePlacement();
-        QFAIL("RestorePlacement read a dword as text");
-    } catch (const ERegistryException &error) {
-        QCOMPARE(error.message(), QStringLiteral("Invalid data type for 'frmMain'"));
-    }
+    writeTestPlacementValue("dword:0000000a");
+    const PlacedWindow placed;
+    QCOMPARE(placed.place.storedPlacement(), QString());
 }
 
 void tst_WinPlace::damagedHive()
