@@ -8,11 +8,8 @@ packages=(
     cmake
     qt6-base-dev
     qt6-base-dev-tools
-    libgl-dev
     fonts-liberation2
     fonts-dejavu-core
-    xvfb
-    xauth
 )
 
 missing=()
