@@ -4,7 +4,7 @@ JOBS := $(shell nproc)
 # the build folders that `make clean` and rebuilds remove.
 RUN_DIR := $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/Dovrel
 
-.PHONY: run test build deps clean
+.PHONY: run test build deps clean format
 
 deps:
 	@bash tools/install-deps.sh
@@ -12,6 +12,7 @@ deps:
 build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
+	ln -sf build/compile_commands.json compile_commands.json
 
 # The store that an earlier `make run` kept in build/ moves along, once.
 run: build
@@ -27,5 +28,9 @@ test: deps
 	cmake --build build-test -j $(JOBS)
 	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j $(JOBS)
 
+# Formats every C++ source in place with the project's .clang-format.
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
 clean:
-	rm -rf build build-test
+	rm -rf build build-test compile_commands.json
