@@ -219,6 +219,26 @@ private Q_SLOTS:
             << (entry(1, QString(39, QLatin1Char('x')) + smiley + QStringLiteral("yz"), "45366", "08:00 AM")).toUtf8()
             << QStringList{QStringLiteral("1: %1 | 3/15/2024 | 08:00 AM").arg(QString(39, QLatin1Char('x')))};
         QTest::newRow("damaged: a huge file of junk") << QByteArray(20 * 1024 * 1024, 'j') << QStringList();
+
+        // Stores saved by other editors and older versions.
+        const QString two = entry(1, QStringLiteral("Caf\u00e9 \u201cNoon\u201d"), "45366", "12:00 PM")
+                            + entry(2, "Second", "45367", "08:00 AM");
+        const QStringList twoRows{QStringLiteral("1: Caf\u00e9 \u201cNoon\u201d | 3/15/2024 | 12:00 PM"),
+                                  "2: Second | 3/16/2024 | 08:00 AM"};
+        QByteArray utf16(two.size() * 2 + 2, '\0');
+        utf16[0] = '\xff';
+        utf16[1] = '\xfe';
+        for (int i = 0; i < two.size(); ++i) {
+            utf16[2 + 2 * i] = static_cast<char>(two[i].unicode() & 0xff);
+            utf16[3 + 2 * i] = static_cast<char>(two[i].unicode() >> 8);
+        }
+        QTest::newRow("UTF-16 with a byte-order mark") << utf16 << twoRows;
+        QTest::newRow("bare CR line ends") << two.toUtf8().replace('\n', '\r') << twoRows;
+        QTest::newRow("Windows-1252 text")
+            << QByteArray("[Entry1]\nDesc=Caf\xe9 \x93Noon\x94 \x80 \x85\nDate=45366\nTime=12:00 PM\n")
+            << QStringList{QStringLiteral("1: Caf\u00e9 \u201cNoon\u201d \u20ac \u2026 | 3/15/2024 | 12:00 PM")};
+        QTest::newRow("events behind 9 MB of comment lines")
+            << (QByteArray("; comment line of junk\n").repeated(400 * 1024) + two.toUtf8()) << twoRows;
     }
 
     void storedEntriesFillTheRowsFromTheTop()
@@ -227,6 +247,9 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         writeFile(QStringLiteral("dovr2.ini"), store);
         openWindow();
+        QCOMPARE(gridEvents(), rows);
+        // Written back at close, every event comes back unchanged.
+        reopenWindow();
         QCOMPARE(gridEvents(), rows);
     }
 
