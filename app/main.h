@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "RowMoments.h"
 
 #include <QList>
 #include <QString>
@@ -164,7 +165,7 @@ public:
     FormMagnet *acFormMagnet1 = nullptr;
     AboutBox *acQuickAboutBox1 = nullptr;
     AutoRun *acAppAutoRun1 = nullptr;
-    QFileDialog *OpenDialog1 = nullptr;
+    QFileDialog *OpenDialog1 = nullptr; // made when a bitmap is first chosen
     QLabel *Image1 = nullptr;
 
 protected:
@@ -186,6 +187,8 @@ private:
     QString bitmapFile;
     // Events that the store held beyond the grid's last row; written back, so none is lost.
     QList<StoredEvent> eventsPastLastRow;
+    // What each event row's date and time texts read as, for the refresh.
+    RowMoments rowMoments;
     bool formShown = false;
     bool centreWhenShown = false;
 };
