@@ -2,6 +2,7 @@
 
 #include "DateTime.h"
 #include "ModalDriver.h"
+#include "PaintRecorder.h"
 #include "RaisedLabel.h"
 #include "StatusBar.h"
 #include "StringGrid.h"
@@ -10,53 +11,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPaintEvent>
 #include <QTest>
 
 namespace {
-
-// Every paint event of the main window's widgets: which widget, and what it painted, in the
-// window's coordinates.
-class PaintRecorder : public QObject {
-public:
-    explicit PaintRecorder(QWidget *window)
-        : m_window(window)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~PaintRecorder() override { qApp->removeEventFilter(this); }
-
-    QList<QWidget *> painted;
-    QRegion area;
-
-    void clear()
-    {
-        painted.clear();
-        area = {};
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->window() == m_window) {
-            painted << widget;
-            area += static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(m_window, QPoint()));
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_window;
-};
-
-// Lets every update that is asked for be painted.
-void settle()
-{
-    for (int pass = 0; pass < 3; ++pass) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 QRect inWindow(const QWidget *widget)
 {
@@ -105,7 +62,7 @@ private Q_SLOTS:
             addEvent(row, QStringLiteral("Event %1").arg(row), "3/16/2024", "01:02 PM");
         window->grid->setRow(1);
         window->Timer1Timer();
-        settle();
+        paintPendingUpdates();
     }
 
     void cleanup() { tearDown(); }
@@ -116,7 +73,7 @@ private Q_SLOTS:
         PaintRecorder recorder(window.get());
         sandbox->setNow(noonAnd(29));
         window->Timer1Timer();
-        settle();
+        paintPendingUpdates();
 
         // The seconds number of the breakdown, the last digit of the seconds total, the status
         // line and the When cells changed; nothing else did.
@@ -132,11 +89,11 @@ private Q_SLOTS:
     void aTickWithABlankRowSelectedRepaintsOnlyTheStatusLine()
     {
         window->grid->setRow(4);
-        settle();
+        paintPendingUpdates();
         PaintRecorder recorder(window.get());
         sandbox->setNow(noonAnd(29));
         window->Timer1Timer();
-        settle();
+        paintPendingUpdates();
         verifyPaintedOnly(recorder, {window->StatusBar1}, inWindow(window->StatusBar1));
     }
 
@@ -152,7 +109,7 @@ private Q_SLOTS:
         });
         window->Timer1Timer();
         QCOMPARE(paintsWhileOpen, 0);
-        settle();
+        paintPendingUpdates();
         QVERIFY(recorder.painted.contains(window->lblName));
         QCOMPARE(window->lblName->caption(), QStringLiteral("Broken"));
     }
