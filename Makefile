@@ -4,7 +4,7 @@ JOBS := $(shell nproc)
 # the build folders that `make clean` and rebuilds remove.
 RUN_DIR := $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/Dovrel
 
-.PHONY: run test build deps clean format
+.PHONY: run test bench build deps clean format
 
 deps:
 	@bash tools/install-deps.sh
@@ -32,5 +32,11 @@ test: deps
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# The refresh and start-up benchmark, built for release, against a minimal Qt window (see README).
+bench: deps
+	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DDOVREL_TESTS=ON
+	cmake --build build-bench -j $(JOBS) --target bench_tick
+	QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ./build-bench/tests/bench/bench_tick
+
 clean:
-	rm -rf build build-test compile_commands.json
+	rm -rf build build-test build-bench compile_commands.json

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DateTime.h"
+#include "RowMoments.h"
 
 #include <QList>
 #include <QString>
@@ -168,7 +169,7 @@ public:
     FormMagnet *acFormMagnet1 = nullptr;
     AboutBox *acQuickAboutBox1 = nullptr;
     AutoRun *acAppAutoRun1 = nullptr;
-    QFileDialog *OpenDialog1 = nullptr;
+    QFileDialog *OpenDialog1 = nullptr; // made when a bitmap is first chosen
     QLabel *Image1 = nullptr;
 
 protected:
@@ -198,6 +199,8 @@ private:
     // what this run did not read over what the store holds.
     bool eventsRead = false;
     bool optionsRead = false;
+    // What each event row's date and time texts read as, for the refresh.
+    RowMoments rowMoments;
     bool formShown = false;
     bool centreWhenShown = false;
 };

@@ -5,7 +5,7 @@
 
 #include "Clock.h"
 #include "DateFormat.h"
-#include "Exceptions.h"
+#include "DrawingLock.h"
 #include "RaisedLabel.h"
 #include "StatusBar.h"
 #include "StringGrid.h"
@@ -16,22 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-// Suspends the drawing of a window for the lifetime of the object, on every way out.
-class DrawingLock {
-public:
-    explicit DrawingLock(QWidget *window)
-        : m_window(window)
-    {
-        m_window->setUpdatesEnabled(false);
-    }
-    ~DrawingLock() { m_window->setUpdatesEnabled(true); }
-    DrawingLock(const DrawingLock &) = delete;
-    DrawingLock &operator=(const DrawingLock &) = delete;
-
-private:
-    QWidget *m_window;
-};
 
 // "%.0n <word>%s": a total with its plural word.
 QString totalText(double total, const QString &word)
@@ -73,22 +57,19 @@ void TfrmMain::doDateDiff()
     if (grid->cell(0, row).isEmpty())
         return;
 
-    TDateTime event = 0;
-    try {
-        event = StrToDate(grid->cell(1, row));
-    } catch (const EConvertError &) {
+    // What does not read counts as 0: day 0 plus the time, or midnight of the date.
+    const RowMoments::Moment moment = rowMoments.of(row, grid->cell(1, row), grid->cell(2, row), Now());
+    if (!moment.date) {
         Timer1->stop();
         errorBox(QStringLiteral("Invalid date"));
     }
-    try {
-        event += StrToTime(grid->cell(2, row));
-    } catch (const EConvertError &) {
+    if (!moment.time) {
         Timer1->stop();
         errorBox(QStringLiteral("Invalid time"));
     }
 
     TDateDiffRec rec;
-    computedatediff(rec, Now(), event);
+    computedatediff(rec, Now(), moment.value());
 
     QString secondsNumber;
     QString secondsWord;
@@ -127,20 +108,19 @@ void TfrmMain::doAll()
         return;
     inDoAll = true;
     const auto release = qScopeGuard([] { inDoAll = false; });
+    // One reading of the clock serves every row of the pass.
+    const TDateTime now = Now();
     for (int row = 1; row < grid->rows() && !grid->cell(0, row).isEmpty(); ++row) {
         // A row whose date or time does not read (a hand-edited store) keeps its old texts; the
         // rows below it are still refreshed, and nothing is reported on every tick.
-        TDateTime event = 0;
-        try {
-            event = StrToDate(grid->cell(1, row)) + StrToTime(grid->cell(2, row));
-        } catch (const EConvertError &) {
+        const RowMoments::Moment moment = rowMoments.of(row, grid->cell(1, row), grid->cell(2, row), now);
+        if (!moment.reads())
             continue;
-        }
         TDateDiffRec rec;
-        computedatediff(rec, Now(), event);
+        computedatediff(rec, now, moment.value());
         QString secondsNumber;
         QString secondsWord;
-        grid->setCell(3, row, FormatDateTime(QStringLiteral("ddd"), event));
+        grid->setCell(3, row, moment.weekday);
         grid->setCell(4, row, ymdhms(rec, true, secondsNumber, secondsWord, false));
     }
 }

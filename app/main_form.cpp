@@ -18,7 +18,6 @@
 #include "WinPlace.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -216,13 +215,8 @@ void TfrmMain::createControls()
 
     acAppAutoRun1 = new AutoRun(Application::title(), this);
     acAppAutoRun1->setObjectName(QStringLiteral("acAppAutoRun1"));
-
-    OpenDialog1 = new QFileDialog(this);
-    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setNameFilters({QStringLiteral("Bitmap files (*.bmp)"), QStringLiteral("All files (*)")});
-    OpenDialog1->setDefaultSuffix(QStringLiteral("bmp"));
+    // OpenDialog1 is made when a bitmap is first chosen: its file system model and icons would
+    // cost the start-up a third of its time.
 }
 
 void TfrmMain::connectHandlers()

@@ -60,6 +60,15 @@ void TfrmMain::Runonreboot1Click()
 
 void TfrmMain::Loaddifferentbackgroundbitmap1Click()
 {
+    // Made once and kept, so that it opens again in the folder it was left in.
+    if (!OpenDialog1) {
+        OpenDialog1 = new QFileDialog(this);
+        OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+        OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+        OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDialog1->setNameFilters({QStringLiteral("Bitmap files (*.bmp)"), QStringLiteral("All files (*)")});
+        OpenDialog1->setDefaultSuffix(QStringLiteral("bmp"));
+    }
     if (OpenDialog1->exec() != QDialog::Accepted)
         return;
     const QString fileName = OpenDialog1->selectedFiles().value(0);

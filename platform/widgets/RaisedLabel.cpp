@@ -3,10 +3,13 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
 
 RaisedLabel::RaisedLabel(QWidget *parent)
     : QWidget(parent)
 {
+    m_text.setTextFormat(Qt::PlainText);
+    m_text.setPerformanceHint(QStaticText::AggressiveCaching);
     fitToText();
 }
 
@@ -20,6 +23,7 @@ void RaisedLabel::setCaption(const QString &text)
     if (text == m_caption)
         return;
     m_caption = text;
+    m_text.setText(text);
     fitToText();
     update();
 }
@@ -33,11 +37,14 @@ void RaisedLabel::setTextColor(const QColor &color)
 QSize RaisedLabel::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(m_caption) + 2 * raiseOffset, metrics.height() + 2 * raiseOffset};
+    // As wide as the text, so that a neighbour placed at the right edge follows the last character
+    // directly; the highlight and the shadow stand off within that width.
+    return {metrics.horizontalAdvance(m_caption), metrics.height() + 2 * raiseOffset};
 }
 
 void RaisedLabel::fitToText()
 {
+    m_text.prepare(QTransform(), font());
     resize(sizeHint());
 }
 
@@ -52,16 +59,17 @@ void RaisedLabel::paintEvent(QPaintEvent *)
 {
     if (m_caption.isEmpty())
         return;
+    // The text is laid out once (when the caption or the font changes) and drawn three times.
     QPainter painter(this);
     painter.setFont(font());
-    const QPoint origin(raiseOffset, raiseOffset + fontMetrics().ascent());
+    const QPoint origin(0, raiseOffset);
     const QPoint offset(raiseOffset, raiseOffset);
     painter.setPen(palette().color(QPalette::Light));
-    painter.drawText(origin - offset, m_caption);
+    painter.drawStaticText(origin - offset, m_text);
     painter.setPen(palette().color(QPalette::Dark));
-    painter.drawText(origin + offset, m_caption);
+    painter.drawStaticText(origin + offset, m_text);
     painter.setPen(m_textColor.isValid() ? m_textColor : palette().color(QPalette::WindowText));
-    painter.drawText(origin, m_caption);
+    painter.drawStaticText(origin, m_text);
 }
 
 void RaisedLabel::mousePressEvent(QMouseEvent *event)

@@ -3,12 +3,13 @@
 #include "LeftClick.h"
 
 #include <QColor>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
 // A transparent label whose text stands out of the background: a light highlight up and to the
 // left, a dark shadow down and to the right. It sizes itself to its text whenever the caption or
-// the font changes, so its width is what neighbouring labels are placed by. A click (left press
+// the font changes: its width is the text's, which is what neighbouring labels are placed by. A click (left press
 // and release on it) emits clicked(); a label nobody listens to still takes its clicks, so they
 // do not reach what lies beneath.
 class RaisedLabel : public QWidget {
@@ -42,6 +43,7 @@ private:
     void fitToText();
 
     QString m_caption;
+    QStaticText m_text;
     QColor m_textColor;
     LeftClick m_click;
 };

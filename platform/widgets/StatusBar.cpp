@@ -26,6 +26,8 @@ void StatusBar::setText(const QString &text)
 
 void StatusBar::setBold(bool bold)
 {
+    if (bold == isBold())
+        return;
     QFont barFont = font();
     barFont.setBold(bold);
     setFont(barFont);

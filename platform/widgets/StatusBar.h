@@ -12,6 +12,7 @@ class StatusBar : public QStatusBar {
 public:
     explicit StatusBar(QWidget *parent = nullptr);
 
+    // The same text or weight again changes nothing: no repaint.
     QString text() const;
     void setText(const QString &text);
 

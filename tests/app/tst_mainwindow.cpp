@@ -254,6 +254,82 @@ private Q_SLOTS:
         QCOMPARE(window->grid->cell(4, 3), QStringLiteral("1 dy 1 min "));
     }
 
+    void aRowsNewTextsAreReadAtTheNextTick_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("when");
+        QTest::newRow("another date") << "3/17/2024" << "12:00 PM" << "Sun" << "2 dys ";
+        QTest::newRow("another time") << "3/16/2024" << "12:01 PM" << "Sat" << "1 dy 1 min ";
+        QTest::newRow("another time across midnight") << "3/16/2024" << "00:30 AM" << "Sat" << "12 hrs 30 mins ";
+        QTest::newRow("a date that no longer reads keeps the texts") << "3/99/2024" << "12:00 PM" << "Sat" << "1 dy ";
+        QTest::newRow("a time that no longer reads keeps the texts") << "3/16/2024" << "x" << "Sat" << "1 dy ";
+    }
+
+    void aRowsNewTextsAreReadAtTheNextTick()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, time);
+        QFETCH(QString, day);
+        QFETCH(QString, when);
+        addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
+        addEvent(2, QStringLiteral("B"), "3/16/2024", "12:00 PM");
+        window->Timer1Timer();
+        window->grid->setCell(1, 2, date);
+        window->grid->setCell(2, 2, time);
+        window->Timer1Timer();
+        QCOMPARE(window->grid->cell(3, 2), day);
+        QCOMPARE(window->grid->cell(4, 2), when);
+    }
+
+    void aNewTextReadsAgainAfterAnUnreadableOne()
+    {
+        addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
+        addEvent(2, QStringLiteral("B"), "x", "12:00 PM");
+        window->Timer1Timer();
+        QCOMPARE(window->grid->cell(3, 2), QString());
+        window->grid->setCell(1, 2, QStringLiteral("3/16/2024"));
+        window->Timer1Timer();
+        QCOMPARE(window->grid->cell(3, 2), QStringLiteral("Sat"));
+    }
+
+    void exchangedRowsKeepTheirOwnDays()
+    {
+        addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
+        addEvent(2, QStringLiteral("B"), "3/18/2024", "12:00 PM");
+        window->Timer1Timer();
+        const QStringList first = window->grid->rowCells(1);
+        window->grid->setRowCells(1, window->grid->rowCells(2));
+        window->grid->setRowCells(2, first);
+        window->grid->setCell(3, 1, QString());
+        window->Timer1Timer();
+        QCOMPARE(window->grid->rowCells(1), (QStringList{"B", "3/18/2024", "12:00 PM", "Mon", "3 dys "}));
+        QCOMPARE(window->grid->rowCells(2), (QStringList{"A", "3/16/2024", "12:00 PM", "Sat", "1 dy "}));
+    }
+
+    void theFiguresFollowAClockMovedBackOrForward_data()
+    {
+        QTest::addColumn<TDateTime>("now");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("days");
+        QTest::newRow("a day back") << march15(12, 0, 0) - 1 << "2 dys " << "2 days";
+        QTest::newRow("two days forward, past the event") << march15(12, 0, 0) + 2 << "1 dy " << "1 day";
+    }
+
+    void theFiguresFollowAClockMovedBackOrForward()
+    {
+        QFETCH(TDateTime, now);
+        QFETCH(QString, when);
+        QFETCH(QString, days);
+        addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
+        window->Timer1Timer();
+        sandbox->setNow(justAfter(now));
+        window->Timer1Timer();
+        QCOMPARE(window->grid->cell(4, 1), when);
+        QCOMPARE(window->lblDays->caption(), days);
+    }
+
     void aBlankRowSelectedLeavesEveryText()
     {
         addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");

@@ -20,7 +20,7 @@ class tst_RaisedLabel : public QObject {
 
     static int textWidth(const RaisedLabel &label, const QString &text)
     {
-        return QFontMetrics(label.font()).horizontalAdvance(text) + 2 * RaisedLabel::raiseOffset;
+        return QFontMetrics(label.font()).horizontalAdvance(text);
     }
 
     // Counts the label's paint events, to tell whether a caption change asked for a repaint.

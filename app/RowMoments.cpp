@@ -1,0 +1,33 @@
+#include "RowMoments.h"
+
+#include "DateFormat.h"
+#include "Exceptions.h"
+
+#include <cmath>
+
+RowMoments::Moment RowMoments::of(int row, const QString &dateText, const QString &timeText, TDateTime now)
+{
+    if (row >= m_rows.size())
+        m_rows.resize(row + 1);
+    Entry &entry = m_rows[row];
+    const qint64 today = static_cast<qint64>(std::floor(now));
+    if (!entry.read || entry.day != today || entry.dateText != dateText || entry.timeText != timeText)
+        entry = {true, dateText, timeText, today, readMoment(dateText, timeText)};
+    return entry.moment;
+}
+
+RowMoments::Moment RowMoments::readMoment(const QString &dateText, const QString &timeText)
+{
+    Moment moment;
+    try {
+        moment.date = StrToDate(dateText);
+    } catch (const EConvertError &) {
+    }
+    try {
+        moment.time = StrToTime(timeText);
+    } catch (const EConvertError &) {
+    }
+    if (moment.reads())
+        moment.weekday = FormatDateTime(QStringLiteral("ddd"), moment.value());
+    return moment;
+}
