@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString helpText = QStringLiteral(
@@ -28,6 +30,12 @@ const QString helpText = QStringLiteral(
     "\n"
     "The description field is mandatory and the fields will be \n"
     "sorted by description automatically.");
+
+// Zero-width spaces and joiners, byte-order marks: nothing a reader could see.
+bool isInvisible(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
 
 bool breaksTheLine(QChar c)
 {
@@ -136,6 +144,10 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     setTabOrder(edDate, edTime);
     setTabOrder(edTime, btOK);
     setTabOrder(btOK, btCancel);
+    // The help text comes last: it takes the focus only from a click, and Tab goes on from it to the
+    // description.
+    setTabOrder(btCancel, Memo1);
+    Memo1->setTabChangesFocus(true);
     edName->setFocus();
 
     connect(edName, &QLineEdit::textEdited, this, [this] { Application::guard([this] { cleanDescription(); }); });
@@ -162,7 +174,9 @@ void TfrmEdit::FormCreate()
 
 void TfrmEdit::btOKClick()
 {
-    const QString description = cleanedDescription(edName->text()).trimmed();
+    QString description = cleanedDescription(edName->text()).trimmed();
+    if (std::all_of(description.cbegin(), description.cend(), isInvisible))
+        description.clear();
     if (description != edName->text())
         edName->setText(description);
     if (description.isEmpty()) {
@@ -188,6 +202,8 @@ void TfrmEdit::SpeedButton2Click()
     if (picker.exec() == QDialog::Accepted) {
         edTime->setAsDateTime(picker.ovcTime->asDateTime());
         edTime->setFocus();
+        // Selected as on entry, also when the field had the focus before, so typing replaces it.
+        edTime->selectAll();
     }
 }
 
