@@ -246,7 +246,8 @@ Designator readDesignator(TextScanner &scanner, const LocaleSettings &settings)
     scanner.skipBlanks();
     // The time field keeps only two places of a longer designator ("a.m." as "a."), so those are
     // read too. The longest that stands in the text counts: "e pasdites" is not "e " (two places of
-    // "e paradites") followed by other text. A text that both designators begin with names neither.
+    // "e paradites") followed by other text. Two places that both designators begin with read as
+    // AM, as the time field's texts of such locales always have.
     const std::pair<QString, Designator> candidates[] = {
         {settings.timeAMString, Designator::AM},
         {settings.timePMString, Designator::PM},
@@ -258,9 +259,9 @@ Designator readDesignator(TextScanner &scanner, const LocaleSettings &settings)
     qsizetype longest = 0;
     Designator found = Designator::None;
     for (const auto &[text, designator] : candidates) {
-        if (text.isEmpty() || !scanner.startsWith(text) || text.size() < longest)
+        if (text.isEmpty() || !scanner.startsWith(text) || text.size() <= longest)
             continue;
-        found = text.size() > longest || found == designator ? designator : Designator::None;
+        found = designator;
         longest = text.size();
     }
     if (found != Designator::None)

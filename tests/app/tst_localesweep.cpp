@@ -58,11 +58,7 @@ private Q_SLOTS:
     {
         QFETCH(LocaleSettings, settings);
         LocaleSettings::setCurrent(settings);
-        QStringList wrong;
-        const auto check = [&](bool same, qint32 day, const QString &text, const char *where) {
-            if (!same && wrong.size() < 10)
-                wrong << QStringLiteral("day %1 written \"%2\" %3").arg(day).arg(text, QLatin1String(where));
-        };
+        Mismatches wrong;
         DateField field;
         const QList<qint32> days = sampleDays();
         for (qsizetype i = 0; i < days.size(); ++i) {
@@ -70,13 +66,13 @@ private Q_SLOTS:
             // fills the editor from it and Add copies the editor's text into the list.
             const qint32 day = days[i];
             const QString text = DateToStr(day);
-            check(m_window->myStrToDate(text) == day, day, text, "reads as another day");
+            wrong.check(m_window->myStrToDate(text) == day, text, "reads as another day");
             if (i % 10 == 0) {
                 field.setDate(day);
-                check(field.text() == text && field.date() == day, day, text, "in the editor's field");
+                wrong.check(field.text() == text && field.date() == day, text, "changes in the editor's field");
             }
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        QVERIFY2(wrong.texts.isEmpty(), qPrintable(wrong.texts.join(QStringLiteral("; "))));
     }
 
     void everyMinuteReadsBack_data() { addRows(m_timeSettings); }
@@ -85,11 +81,7 @@ private Q_SLOTS:
     {
         QFETCH(LocaleSettings, settings);
         LocaleSettings::setCurrent(settings);
-        QStringList wrong;
-        const auto check = [&](bool same, const QString &text, const char *where) {
-            if (!same && wrong.size() < 10)
-                wrong << QStringLiteral("\"%1\" %2").arg(text, QLatin1String(where));
-        };
+        Mismatches wrong;
         TimeField written;
         TimeField read;
         for (int minute = 0; minute < 24 * 60; ++minute) {
@@ -97,12 +89,12 @@ private Q_SLOTS:
             const TDateTime time = EncodeTime(minute / 60, minute % 60, 0, 0);
             written.setAsDateTime(time);
             const QString text = written.asString();
-            check(text.size() == 8, text, "is not 8 characters");
-            check(readsAs(text, time), text, "reads as another time");
+            wrong.check(text.size() == 8, text, "is not 8 characters");
+            wrong.check(readsAs(text, time), text, "reads as another time");
             read.setAsString(text);
-            check(read.asDateTime() == time && read.asString() == text, text, "reads back into the field");
+            wrong.check(read.asDateTime() == time && read.asString() == text, text, "changes in the field");
         }
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+        QVERIFY2(wrong.texts.isEmpty(), qPrintable(wrong.texts.join(QStringLiteral("; "))));
     }
 
     void typedTimesAreTaken_data() { addRows(m_timeSettings); }
@@ -128,6 +120,16 @@ private Q_SLOTS:
     }
 
 private:
+    // The first few texts that did not read back, so that a row reports them together.
+    struct Mismatches {
+        QStringList texts;
+        void check(bool same, const QString &text, const char *what)
+        {
+            if (!same && texts.size() < 10)
+                texts << QStringLiteral("\"%1\" %2").arg(text, QLatin1String(what));
+        }
+    };
+
     // StrToTime as the refresh reads a row's time.
     static bool readsAs(const QString &text, TDateTime time)
     {

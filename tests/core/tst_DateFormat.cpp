@@ -219,6 +219,15 @@ private Q_SLOTS:
         QCOMPARE(StrToTime(text), EncodeTime(seconds / 3600, seconds / 60 % 60, seconds % 60, 0));
     }
 
+    void designatorsThatBeginAlike()
+    {
+        LocaleSettings::setCurrent(LocaleSettings::fromLocale(QLocale(QStringLiteral("sq_AL"))));
+        QCOMPARE(StrToTime(QString::fromUtf8("9:05 e pasdites")), EncodeTime(21, 5, 0, 0));
+        QCOMPARE(StrToTime(QString::fromUtf8("9:05 e paradites")), EncodeTime(9, 5, 0, 0));
+        // Stored by the time field before it kept such locales on the 24-hour clock.
+        QCOMPARE(StrToTime(QString::fromUtf8("09:05 e ")), EncodeTime(9, 5, 0, 0));
+    }
+
     void invalidTimes_data()
     {
         QTest::addColumn<QString>("locale");
