@@ -330,10 +330,12 @@ bool TfrmTimePopup::eventFilter(QObject *watched, QEvent *event)
         Application::guard([&] { Image1MouseUp(); });
         return true;
     case QEvent::MouseButtonDblClick:
-        // The second press of a double click picks the time as well, then the dialog closes.
+        // The second press of a double click picks the time as well; only the bar's closes the
+        // dialog, the lower pointer knows presses alone.
         Application::guard([&] {
             Image1MouseDown(barPosition());
-            btOKClick();
+            if (watched == Image1)
+                btOKClick();
         });
         return true;
     default:

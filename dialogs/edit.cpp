@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString helpText = QStringLiteral(
@@ -29,6 +31,12 @@ const QString helpText = QStringLiteral(
     "\n"
     "The description field is mandatory and the fields will be \n"
     "sorted by description automatically.");
+
+// Zero-width spaces and joiners, byte-order marks: nothing a reader could see.
+bool isInvisible(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Format;
+}
 
 QLabel *label(QWidget *parent, const QString &caption, const QRect &place)
 {
@@ -109,6 +117,10 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     setTabOrder(edDate, edTime);
     setTabOrder(edTime, btOK);
     setTabOrder(btOK, btCancel);
+    // The help text comes last: it takes the focus only from a click, and Tab goes on from it to the
+    // description.
+    setTabOrder(btCancel, Memo1);
+    Memo1->setTabChangesFocus(true);
     edName->setFocus();
 
     connect(edName, &QLineEdit::textEdited, this, [this] { Application::guard([this] { cleanDescription(); }); });
@@ -135,7 +147,9 @@ void TfrmEdit::FormCreate()
 
 void TfrmEdit::btOKClick()
 {
-    const QString description = cleanedDescription(edName->text()).trimmed();
+    QString description = cleanedDescription(edName->text()).trimmed();
+    if (std::all_of(description.cbegin(), description.cend(), isInvisible))
+        description.clear();
     if (description != edName->text())
         edName->setText(description);
     if (description.isEmpty()) {
@@ -161,6 +175,8 @@ void TfrmEdit::SpeedButton2Click()
     if (picker.exec() == QDialog::Accepted) {
         edTime->setAsDateTime(picker.ovcTime->asDateTime());
         edTime->setFocus();
+        // Selected as on entry, also when the field had the focus before, so typing replaces it.
+        edTime->selectAll();
     }
 }
 

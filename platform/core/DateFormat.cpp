@@ -81,24 +81,54 @@ public:
         return true;
     }
 
+    // Whether the text at the scan position begins with the word, compared without regard to case.
+    bool startsWith(const QString &word) const
+    {
+        return QStringView(m_text).mid(m_pos).startsWith(word, Qt::CaseInsensitive);
+    }
+
+    void skip(qsizetype count) { m_pos = qMin(m_pos + count, m_text.size()); }
+
     // The word at the scan position, compared without regard to case.
     bool word(const QString &text)
     {
-        if (text.isEmpty() || m_text.mid(m_pos, text.size()).compare(text, Qt::CaseInsensitive) != 0)
+        if (text.isEmpty() || !startsWith(text))
             return false;
-        m_pos += text.size();
+        skip(text.size());
+        return true;
+    }
+
+    // Literal text of a format, given by its visible characters: those characters in order, in any
+    // case, with blanks around and between them. Leaves the position alone when it does not match.
+    bool literal(const QString &visible)
+    {
+        const qsizetype start = m_pos;
+        for (QChar c : visible) {
+            skipBlanks();
+            if (m_pos >= m_text.size() || m_text[m_pos].toCaseFolded() != c.toCaseFolded()) {
+                m_pos = start;
+                return false;
+            }
+            ++m_pos;
+        }
+        skipBlanks();
         return true;
     }
 
     // The rest of the text without its blanks.
     QString restWithoutBlanks() const
     {
-        QString rest;
-        for (qsizetype i = m_pos; i < m_text.size(); ++i) {
-            if (!isBlankInDateText(m_text[i]))
-                rest += m_text[i];
+        return withoutBlanks(m_text.mid(m_pos));
+    }
+
+    static QString withoutBlanks(const QString &text)
+    {
+        QString visible;
+        for (QChar c : text) {
+            if (!isBlankInDateText(c))
+                visible += c;
         }
-        return rest;
+        return visible;
     }
 
 private:
@@ -113,27 +143,60 @@ QString trailingLiteral(const QString &format)
     const QList<PatternToken> tokens = tokenizePattern(format);
     if (tokens.isEmpty() || !tokens.back().letter.isNull())
         return QString();
-    return TextScanner(tokens.back().literal).restWithoutBlanks();
+    return TextScanner::withoutBlanks(tokens.back().literal);
 }
 
-// The order of day, month and year in the short date format, as the letters 'd', 'M' and 'y'.
-std::array<QChar, 3> dateOrder(const QString &format)
-{
+// The short date format as the reader follows it: day, month and year in the format's order, and
+// the literal text before, between and after them, each given by its visible characters (empty
+// where only blanks stand). Formats may separate their fields differently ("dd/MM yyyy").
+struct DateLayout {
+    QString leading;
     std::array<QChar, 3> order;
+    std::array<QString, 2> separators;
+    QString trailing;
+};
+
+DateLayout dateLayout(const QString &format, QChar dateSeparator)
+{
+    DateLayout layout;
     int found = 0;
-    const QList<PatternToken> tokens = tokenizePattern(format);
-    for (const PatternToken &token : tokens) {
+    const auto isFound = [&](QChar letter) {
+        return std::find(layout.order.begin(), layout.order.begin() + found, letter) != layout.order.begin() + found;
+    };
+    QString literal; // since the last field
+    for (const PatternToken &token : tokenizePattern(format)) {
         const QChar letter = token.letter;
         const bool isField = letter == QLatin1Char('d') || letter == QLatin1Char('M') || letter == QLatin1Char('y');
-        if (isField && std::find(order.begin(), order.begin() + found, letter) == order.begin() + found)
-            order[found++] = letter;
+        if (!isField || isFound(letter) || found == 3) {
+            literal += letter.isNull() ? token.literal : QString(token.count, letter);
+            continue;
+        }
+        const QString visible = TextScanner::withoutBlanks(literal);
+        if (found == 0)
+            layout.leading = visible;
+        else
+            layout.separators[found - 1] = visible;
+        layout.order[found++] = letter;
+        literal.clear();
     }
+    layout.trailing = TextScanner::withoutBlanks(literal);
     // A format that lacks a field still reads all three, the missing ones in month-day-year order.
     for (QChar letter : {QLatin1Char('M'), QLatin1Char('d'), QLatin1Char('y')}) {
-        if (std::find(order.begin(), order.begin() + found, letter) == order.begin() + found)
-            order[found++] = letter;
+        if (isFound(letter))
+            continue;
+        if (found > 0)
+            layout.separators[found - 1] = QString(dateSeparator);
+        layout.order[found++] = letter;
     }
-    return order;
+    return layout;
+}
+
+// The format's own text between two fields, or the locale's date separator; blanks where the
+// format has only blanks there.
+bool fieldSeparator(TextScanner &scanner, const QString &visible, QChar dateSeparator)
+{
+    const bool byDateSeparator = !isBlankInDateText(dateSeparator) && scanner.literal(QString(dateSeparator));
+    return byDateSeparator || (visible.isEmpty() ? scanner.skipBlanks() : scanner.literal(visible));
 }
 
 // A year of one or two digits in the hundred years that begin with windowStart.
@@ -148,18 +211,19 @@ int windowedYear(int twoDigitYear, int windowStart)
 bool tryStrToDate(const QString &text, int windowStart, TDateTime &result)
 {
     const LocaleSettings &settings = LocaleSettings::current();
-    const std::array<QChar, 3> order = dateOrder(settings.shortDateFormat);
+    const DateLayout layout = dateLayout(settings.shortDateFormat, settings.dateSeparator);
     TextScanner scanner(text);
     int day = 0;
     int month = 0;
     int year = 0;
     scanner.skipBlanks();
+    scanner.literal(layout.leading);
     for (int i = 0; i < 3; ++i) {
-        if (i > 0 && !scanner.separator(settings.dateSeparator))
+        if (i > 0 && !fieldSeparator(scanner, layout.separators[i - 1], settings.dateSeparator))
             return false;
         int value = 0;
         int digits = 0;
-        const QChar letter = order[i];
+        const QChar letter = layout.order[i];
         if (!scanner.number(letter == QLatin1Char('y') ? 4 : 2, value, digits))
             return false;
         if (letter == QLatin1Char('d'))
@@ -170,7 +234,7 @@ bool tryStrToDate(const QString &text, int windowStart, TDateTime &result)
             year = digits <= 2 ? windowedYear(value, windowStart) : value;
     }
     const QString rest = scanner.restWithoutBlanks();
-    if (!rest.isEmpty() && rest != trailingLiteral(settings.shortDateFormat))
+    if (!rest.isEmpty() && rest.compare(layout.trailing, Qt::CaseInsensitive) != 0)
         return false;
     return TryEncodeDate(year, month, day, result);
 }
@@ -181,14 +245,28 @@ Designator readDesignator(TextScanner &scanner, const LocaleSettings &settings)
 {
     scanner.skipBlanks();
     // The time field keeps only two places of a longer designator ("a.m." as "a."), so those are
-    // read too; the whole designator is tried first.
-    if (scanner.word(settings.timeAMString) || scanner.word(QStringLiteral("AM"))
-        || scanner.word(designatorInTwoPlaces(settings.timeAMString).trimmed()))
-        return Designator::AM;
-    if (scanner.word(settings.timePMString) || scanner.word(QStringLiteral("PM"))
-        || scanner.word(designatorInTwoPlaces(settings.timePMString).trimmed()))
-        return Designator::PM;
-    return Designator::None;
+    // read too. The longest that stands in the text counts: "e pasdites" is not "e " (two places of
+    // "e paradites") followed by other text. Two places that both designators begin with read as
+    // AM, as the time field's texts of such locales always have.
+    const std::pair<QString, Designator> candidates[] = {
+        {settings.timeAMString, Designator::AM},
+        {settings.timePMString, Designator::PM},
+        {QStringLiteral("AM"), Designator::AM},
+        {QStringLiteral("PM"), Designator::PM},
+        {designatorInTwoPlaces(settings.timeAMString).trimmed(), Designator::AM},
+        {designatorInTwoPlaces(settings.timePMString).trimmed(), Designator::PM},
+    };
+    qsizetype longest = 0;
+    Designator found = Designator::None;
+    for (const auto &[text, designator] : candidates) {
+        if (text.isEmpty() || !scanner.startsWith(text) || text.size() <= longest)
+            continue;
+        found = designator;
+        longest = text.size();
+    }
+    if (found != Designator::None)
+        scanner.skip(longest);
+    return found;
 }
 
 bool tryStrToTime(const QString &text, TDateTime &result)
@@ -378,12 +456,20 @@ TDateTime StrToDate(const QString &text)
     return result;
 }
 
-TDateTime StrToTime(const QString &text)
+std::optional<TDateTime> ReadTime(const QString &text)
 {
     TDateTime result = 0;
     if (!tryStrToTime(text, result))
-        throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+        return std::nullopt;
     return result;
+}
+
+TDateTime StrToTime(const QString &text)
+{
+    const std::optional<TDateTime> result = ReadTime(text);
+    if (!result)
+        throw EConvertError(QStringLiteral("'%1' is not a valid time").arg(text));
+    return *result;
 }
 
 QString FormatThousands(long double value)

@@ -16,8 +16,9 @@ QString FormatDateTime(const QString &pattern, TDateTime value);
 QString DateToStr(TDateTime value);
 QString TimeToStr(TDateTime value);
 
-// Day, month and year in the order of the short date format, separated by the date separator;
-// blanks around the fields and the literal text that ends the format are accepted.
+// Day, month and year in the order of the short date format, separated by the format's own text
+// between them or by the date separator; blanks around the fields and the literal text before and
+// after them are accepted.
 // A year of one or two digits is placed in the hundred years that begin fifty years before the
 // current year (by Now()). Raises EConvertError "'%s' is not a valid date".
 TDateTime StrToDate(const QString &text);
@@ -31,6 +32,8 @@ std::optional<TDateTime> ReadDate(const QString &text, int firstYearOfTwoDigitYe
 // "hh:mm tt" texts of the time field, blanks in the designator places included.
 // Raises EConvertError "'%s' is not a valid time".
 TDateTime StrToTime(const QString &text);
+// The same reading without raising.
+std::optional<TDateTime> ReadTime(const QString &text);
 
 // An AM or PM designator as the time field's two places show it: cut or padded to two characters.
 QString designatorInTwoPlaces(const QString &designator);

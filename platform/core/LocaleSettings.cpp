@@ -85,11 +85,31 @@ bool writesNames(const QList<PatternToken> &tokens)
     return false;
 }
 
+bool isDroppedFromTime(const PatternToken &token)
+{
+    return token.letter == QLatin1Char('t') || token.letter == QLatin1Char('z');
+}
+
 // Qt's time pattern in ours: "AP"/"ap"/"A"/"a" become "tt"; the time zone ("t") and milliseconds
-// ("z") are not part of a time of day as the program shows it and are dropped with their blanks.
+// ("z") are not part of a time of day as the program shows it and are dropped with the blanks,
+// comma and brackets around them ("h:mm:ss AP, t", "HH:mm:ss (t)").
 QString translateTimePattern(const QString &qtPattern)
 {
-    const QList<PatternToken> tokens = tokenizePattern(qtPattern);
+    QList<PatternToken> tokens = tokenizePattern(qtPattern);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (!isDroppedFromTime(tokens[i]))
+            continue;
+        if (i > 0 && tokens[i - 1].letter.isNull()) {
+            QString &before = tokens[i - 1].literal;
+            while (!before.isEmpty() && QStringLiteral(" ,([").contains(before.back()))
+                before.chop(1);
+        }
+        if (i + 1 < tokens.size() && tokens[i + 1].letter.isNull()) {
+            QString &after = tokens[i + 1].literal;
+            while (!after.isEmpty() && QStringLiteral(" )]").contains(after.front()))
+                after.remove(0, 1);
+        }
+    }
     QString result;
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const PatternToken &token = tokens[i];
@@ -105,7 +125,7 @@ QString translateTimePattern(const QString &qtPattern)
                 && (tokens[i + 1].letter == QLatin1Char('P') || tokens[i + 1].letter == QLatin1Char('p'));
             if (pairedWithP)
                 ++i;
-        } else if (letter != QLatin1Char('t') && letter != QLatin1Char('z')) {
+        } else if (!isDroppedFromTime(token)) {
             result += patternLiteral(QString(token.count, letter));
         }
     }

@@ -36,6 +36,8 @@ DateField::DateField(QWidget *parent)
     m_button->setObjectName(QStringLiteral("dropDown"));
     m_calendar->setObjectName(QStringLiteral("calendar"));
 
+    // The text box fills the field's height, as the button does.
+    m_edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -3,16 +3,43 @@
 #include "DateFormat.h"
 #include "LocaleSettings.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace {
 
 constexpr int maskLength = 8;
 
+const QString noDesignator = QStringLiteral("  ");
+
 int digitAt(const QString &text, int index)
 {
     const QChar c = text.at(index);
     return c.isDigit() ? c.digitValue() : -1;
+}
+
+int secondsOfDay(TDateTime value)
+{
+    quint16 hour, minute, second, millisecond;
+    DecodeTime(value, hour, minute, second, millisecond);
+    return (hour * 60 + minute) * 60 + second;
+}
+
+// The 12-hour clock needs designators that the mask's two places can show and tell apart; Qt's
+// mask takes printable characters one by one, so a character beyond the basic plane cannot stand
+// there. Otherwise the field keeps the 24-hour clock.
+bool designatorsFitTwoPlaces(const QString &am, const QString &pm)
+{
+    for (const QString &places : {am, pm}) {
+        if (places.trimmed().isEmpty())
+            return false;
+        for (QChar c : places) {
+            if (!c.isPrint())
+                return false;
+        }
+    }
+    return am.compare(pm, Qt::CaseInsensitive) != 0;
 }
 
 } // namespace
@@ -21,10 +48,14 @@ TimeField::TimeField(QWidget *parent)
     : QLineEdit(parent)
 {
     const LocaleSettings &locale = LocaleSettings::current();
-    m_twelveHour = !locale.timeAMString.isEmpty() && !locale.timePMString.isEmpty();
+    m_am = designatorInTwoPlaces(locale.timeAMString);
+    m_pm = designatorInTwoPlaces(locale.timePMString);
+    m_twelveHour = designatorsFitTwoPlaces(m_am, m_pm);
+    if (!m_twelveHour) {
+        m_am = noDesignator;
+        m_pm = noDesignator;
+    }
     m_separator = locale.timeSeparator.isNull() ? QLatin1Char(':') : locale.timeSeparator;
-    m_am = m_twelveHour ? designatorInTwoPlaces(locale.timeAMString) : QStringLiteral("  ");
-    m_pm = m_twelveHour ? designatorInTwoPlaces(locale.timePMString) : QStringLiteral("  ");
 
     // Every literal is escaped, so a separator that happens to be a mask character stays literal.
     // The blank character is a space, so the shown text is always the 8-character time text.
@@ -45,9 +76,7 @@ TDateTime TimeField::asDateTime() const
 
 void TimeField::setAsDateTime(TDateTime value)
 {
-    quint16 hour, minute, second, millisecond;
-    DecodeTime(value, hour, minute, second, millisecond);
-    m_seconds = (hour * 60 + minute) * 60 + second;
+    m_seconds = secondsOfDay(value);
     setText(textOf(*m_seconds));
 }
 
@@ -58,9 +87,14 @@ QString TimeField::asString() const
 
 void TimeField::setAsString(const QString &text)
 {
-    // Read through the mask as a whole: a text that does not read leaves the field empty rather than
-    // showing a part of it that looks like a time.
+    // Read through the mask as a whole, or else as the list reads a time text ("9:05 AM" written
+    // by hand): a text that does not read leaves the field empty rather than showing a part of it
+    // that looks like a time.
     m_seconds = secondsOf(text);
+    if (!m_seconds) {
+        if (const std::optional<TDateTime> listed = ReadTime(text))
+            m_seconds = secondsOfDay(*listed);
+    }
     if (m_seconds)
         setText(textOf(*m_seconds));
     else
@@ -75,9 +109,47 @@ bool TimeField::hasValidTime() const
 void TimeField::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // Caret to the end on entry; a click still puts it where the mouse is.
+    // The whole text selected on entry, caret at its end, so typing replaces it; a click still puts
+    // the caret where the mouse is, and a closed menu gives the field back as it was.
     if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
-        setCursorPosition(maskLength);
+        selectAll();
+}
+
+void TimeField::keyPressEvent(QKeyEvent *event)
+{
+    // A typed character goes to the next place of the mask, where it has to fit: a digit in the
+    // hour and minute places, any visible character in the designator places. The separator typed
+    // where it stands is stepped over. Anything else is refused with a beep, rather than being
+    // carried on to a later place that would take it.
+    const QString typed = event->text();
+    const bool character = typed.size() == 1 && typed.front().isPrint()
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!character) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QChar c = typed.front();
+    const int from = hasSelectedText() ? selectionStart() : cursorPosition();
+    event->accept();
+    if (from < maskLength && isLiteralPlace(from) && displayText().at(from) == c) {
+        setCursorPosition(from + 1);
+        return;
+    }
+    int place = from;
+    while (place < maskLength && isLiteralPlace(place))
+        ++place;
+    const bool fits = place < maskLength
+        && (place < 6 ? c >= QLatin1Char('0') && c <= QLatin1Char('9') : c != QLatin1Char(' '));
+    if (!fits) {
+        QApplication::beep();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool TimeField::isLiteralPlace(int place) const
+{
+    return place == 2 || place == 5 || (!m_twelveHour && place > 5);
 }
 
 std::optional<int> TimeField::secondsOf(const QString &text) const
@@ -96,12 +168,11 @@ std::optional<int> TimeField::secondsOf(const QString &text) const
 
     const QString designator = text.mid(6, 2);
     if (m_twelveHour) {
-        const bool am = designator.compare(m_am, Qt::CaseInsensitive) == 0;
-        const bool pm = designator.compare(m_pm, Qt::CaseInsensitive) == 0;
-        if (hour < 1 || hour > 12 || am == pm)
+        const std::optional<bool> pm = isPm(designator);
+        if (hour < 1 || hour > 12 || !pm)
             return std::nullopt;
-        hour = hour % 12 + (pm ? 12 : 0);
-    } else if (hour > 23 || designator != QStringLiteral("  ")) {
+        hour = hour % 12 + (*pm ? 12 : 0);
+    } else if (hour > 23 || designator != noDesignator) {
         return std::nullopt;
     }
     return (hour * 60 + minute) * 60;
@@ -119,8 +190,31 @@ QString TimeField::textOf(int seconds) const
         .arg(hour < 12 ? m_am : m_pm);
 }
 
+std::optional<bool> TimeField::isPm(const QString &places) const
+{
+    // The locale's designator in any case, or typed as far as it tells the two apart ("p").
+    if (places.compare(m_am, Qt::CaseInsensitive) == 0)
+        return false;
+    if (places.compare(m_pm, Qt::CaseInsensitive) == 0)
+        return true;
+    const QString typed = places.trimmed();
+    if (typed.isEmpty())
+        return std::nullopt;
+    const bool am = m_am.startsWith(typed, Qt::CaseInsensitive);
+    const bool pm = m_pm.startsWith(typed, Qt::CaseInsensitive);
+    if (am == pm)
+        return std::nullopt;
+    return pm;
+}
+
 void TimeField::takeUserEdit()
 {
     m_seconds = secondsOf(displayText());
+    // A designator typed in another case, or only begun, is written as the locale writes it.
+    if (m_seconds && textOf(*m_seconds) != displayText()) {
+        const int cursor = cursorPosition();
+        setText(textOf(*m_seconds));
+        setCursorPosition(cursor);
+    }
     Q_EMIT userChanged();
 }

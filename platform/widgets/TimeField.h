@@ -8,8 +8,9 @@
 
 // A time-of-day field with the picture mask "hh:mm tt". Its text is always 8 characters: the hour in
 // two digits (on the 12-hour clock with the locale's AM or PM designator in the last two places when
-// the locale has both, else on the 24-hour clock with blanks there), the locale's time separator, the
-// minute in two digits and a blank. Its value is a time of day in whole seconds, 00:00:00 to
+// the locale has both and two places tell them apart, else on the 24-hour clock with blanks there),
+// the locale's time separator, the minute in two digits and a blank. It selects its text on entry
+// and beeps at a key that its mask refuses. Its value is a time of day in whole seconds, 00:00:00 to
 // 23:59:59, or no valid time at all.
 class TimeField : public QLineEdit {
     Q_OBJECT
@@ -23,8 +24,8 @@ public:
     void setAsDateTime(TDateTime value);
 
     QString asString() const;
-    // Read through the mask; a text that is not 8 characters long or does not read as a time leaves
-    // the field empty, without a valid time.
+    // Read through the mask, or else as StrToTime reads the list's time texts; a text that reads
+    // neither way leaves the field empty, without a valid time.
     void setAsString(const QString &text);
 
     bool hasValidTime() const;
@@ -35,9 +36,12 @@ Q_SIGNALS:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::optional<int> secondsOf(const QString &text) const;
+    std::optional<bool> isPm(const QString &places) const;
+    bool isLiteralPlace(int place) const;
     QString textOf(int seconds) const;
     void takeUserEdit();
 

@@ -374,6 +374,30 @@ private Q_SLOTS:
         QCOMPARE(stored(), QStringList{longName.left(40)});
     }
 
+    void editReadsATimeTextWrittenByHand()
+    {
+        // The list reads "9:05 PM" as a time, so the editor does too, and OK writes the field's text.
+        window.reset();
+        {
+            QFile store(storePath());
+            QVERIFY(store.open(QIODevice::WriteOnly));
+            store.write("[Entry1]\nDesc=Dentist\nDate=45367\nTime=9:05 PM\n");
+        }
+        openWindow();
+        grid()->setRow(1);
+        EditorVisit visit;
+        bool validTime = false;
+        answerEditor(visit, true, [&](TfrmEdit *editor) {
+            validTime = editor->edTime->hasValidTime();
+            if (!validTime)
+                editor->edTime->setAsDateTime(0.5); // lets OK close the editor all the same
+        });
+        window->btEdit->click();
+        QVERIFY(validTime);
+        QCOMPARE(visit.time, QStringLiteral("09:05 PM"));
+        QCOMPARE(grid()->cell(2, 1), QStringLiteral("09:05 PM"));
+    }
+
     void editOfADateThatIsNotADate()
     {
         fillList({"Alpha", "Broken", "Gamma"});

@@ -100,6 +100,9 @@ private Q_SLOTS:
         QTest::newRow("two-digit year at the end of the window") << "en" << "M/d/yy" << "12/31/73" << EncodeDate(2073, 12, 31);
         QTest::newRow("two-digit year 00") << "de" << "dd.MM.yy" << "29.02.00" << EncodeDate(2000, 2, 29);
         QTest::newRow("one-digit year") << "en" << "M/d/yyyy" << "3/15/5" << EncodeDate(2005, 3, 15);
+        QTest::newRow("the format's own text between each two fields") << "en" << "dd/MM yyyy" << "05/03 2024" << EncodeDate(2024, 3, 5);
+        QTest::newRow("the date separator in place of the format's text") << "en" << "dd/MM yyyy" << "05/03/2024" << EncodeDate(2024, 3, 5);
+        QTest::newRow("literal text before the fields") << "en" << "'le' d/M/yyyy" << "le 5/3/2024" << EncodeDate(2024, 3, 5);
     }
 
     void strToDate()
@@ -169,13 +172,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
 
-        for (const char *name : {"en_US", "de_DE", "C", "ko_KR", "bg_BG", "ar_EG", "hu_HU", "fi_FI"})
+        for (const char *name : {"en_US", "de_DE", "C", "ko_KR", "bg_BG", "ar_EG", "hu_HU", "fi_FI", "kkj_CM", "sq_AL"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
     void textsOfQtLocalesReadBack()
     {
-        // Separators with blanks, invisible direction marks, trailing text and leading designators.
+        // Separators with blanks, invisible direction marks, trailing text, leading designators,
+        // two different separators ("dd/MM y") and designators that begin alike ("e paradites").
         QFETCH(QString, name);
 
         LocaleSettings::setCurrent(LocaleSettings::fromLocale(QLocale(name)));
@@ -213,6 +217,15 @@ private Q_SLOTS:
 
         LocaleSettings::setCurrent(localeNamed(locale));
         QCOMPARE(StrToTime(text), EncodeTime(seconds / 3600, seconds / 60 % 60, seconds % 60, 0));
+    }
+
+    void designatorsThatBeginAlike()
+    {
+        LocaleSettings::setCurrent(LocaleSettings::fromLocale(QLocale(QStringLiteral("sq_AL"))));
+        QCOMPARE(StrToTime(QString::fromUtf8("9:05 e pasdites")), EncodeTime(21, 5, 0, 0));
+        QCOMPARE(StrToTime(QString::fromUtf8("9:05 e paradites")), EncodeTime(9, 5, 0, 0));
+        // Stored by the time field before it kept such locales on the 24-hour clock.
+        QCOMPARE(StrToTime(QString::fromUtf8("09:05 e ")), EncodeTime(9, 5, 0, 0));
     }
 
     void invalidTimes_data()

@@ -27,6 +27,10 @@ private Q_SLOTS:
             << "C" << "dd/MM/yyyy" << "/" << "HH:mm:ss" << "HH:mm:ss" << ":" << "" << "";
         QTest::newRow("Finland: dots between the time fields")
             << "fi_FI" << "d.M.yyyy" << "." << "H.mm.ss" << "H.mm" << "." << "" << "";
+        QTest::newRow("Albania: the time zone goes with its comma")
+            << "sq_AL" << "d.M.yy" << "." << "h:mm:ss tt" << "h:mm tt" << ":" << "e paradites" << "e pasdites";
+        QTest::newRow("Catalonia: the time zone goes with its brackets")
+            << "ca_ES" << "d/M/yy" << "/" << "H:mm:ss" << "H:mm" << ":" << "" << "";
         QTest::newRow("Korea: designator first, literal text kept")
             << "ko_KR" << "yy. M. d." << "." << QString::fromUtf8("tt h시 m분 s초") << "tt h:mm" << ":"
             << QString::fromUtf8("오전") << QString::fromUtf8("오후");

@@ -131,7 +131,9 @@ private Q_SLOTS:
         QTest::newRow("date that does not read") << "Dentist" << "31/31/2024" << "09:05 PM" << "Invalid date";
         QTest::newRow("empty date") << "Dentist" << "" << "09:05 PM" << "Invalid date";
         QTest::newRow("the day numbered 0") << "Dentist" << "12/30/1899" << "09:05 PM" << "Invalid date";
-        QTest::newRow("time text of the wrong length") << "Dentist" << "3/15/2024" << "9:05 PM" << "Invalid time";
+        QTest::newRow("description of invisible characters")
+            << QString::fromUtf8("\u200B\u200D\uFEFF \u200B") << "3/15/2024" << "09:05 PM" << "The description cannot be blank.";
+        QTest::newRow("time text that is no time") << "Dentist" << "3/15/2024" << "9:o5 PM" << "Invalid time";
         QTest::newRow("time text that does not read") << "Dentist" << "3/15/2024" << "19:05 PM" << "Invalid time";
     }
 
@@ -285,7 +287,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fieldText");
         QTest::addColumn<TDateTime>("pickerStart");
         QTest::newRow("the field's time") << "09:05 PM" << EncodeTime(21, 5, 0, 0);
-        QTest::newRow("a bad time text means now") << "9:05" << EncodeTime(14, 22, 33, 0);
+        QTest::newRow("a bad time text means now") << "9:o5" << EncodeTime(14, 22, 33, 0);
         QTest::newRow("midnight means now") << "12:00 AM" << EncodeTime(14, 22, 33, 0);
     }
 
@@ -329,6 +331,32 @@ private Q_SLOTS:
         QCOMPARE(editor.edTime->asString(), QStringLiteral("06:00 PM"));
         QCOMPARE(editor.edTime->asDateTime(), 0.75);
         QCOMPARE(editor.focusWidget(), editor.edTime);
+        // Selected, so typed digits replace it.
+        QCOMPARE(editor.edTime->selectedText(), editor.edTime->text());
+        editor.hide();
+    }
+
+    void tabFromTheHelpTextGoesToTheDescription()
+    {
+        TfrmEdit editor(nullptr);
+        editor.show();
+        editor.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        QTest::mouseClick(editor.Memo1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), editor.Memo1);
+        QTest::keyClick(editor.Memo1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), editor.edName);
+        QTest::mouseClick(editor.Memo1->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::keyClick(editor.Memo1, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), editor.btCancel);
+        editor.hide();
+    }
+
+    void dateTextBoxFillsTheField()
+    {
+        TfrmEdit editor(nullptr);
+        editor.show();
+        QCOMPARE(editor.edDate->focusProxy()->geometry(), QRect(0, 0, 129 - 18, 24));
         editor.hide();
     }
 

@@ -375,6 +375,20 @@ private Q_SLOTS:
         QCOMPARE(picker.imTop->x(), barX + 3);
     }
 
+    void doubleClickOnTheLowerPointerPicksAndStaysOpen()
+    {
+        TfrmTimePopup picker(nullptr);
+        picker.settime(0.5); // pointer centred over 247
+        picker.show();
+        QTest::mouseDClick(picker.imBot, Qt::LeftButton, {}, QPoint(10, 3));
+        QVERIFY(picker.isVisible());
+        QCOMPARE(picker.result(), 0);
+        int hour, minute;
+        TfrmTimePopup::Xtotime(252, hour, minute);
+        QCOMPARE(picker.ovcTime->asDateTime(), EncodeTime(hour, minute, 0, 0));
+        picker.hide();
+    }
+
     void upperPointerPicksNothing()
     {
         TfrmTimePopup picker(nullptr);
