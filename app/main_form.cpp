@@ -77,6 +77,7 @@ void TfrmMain::createControls()
     resize(576, 426);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowIcon(QIcon(QStringLiteral(":/icons/dovrel.png")));
+    setWindowIconText(Application::title());
 
     auto *clientLayout = new QVBoxLayout(this);
     clientLayout->setContentsMargins(0, 0, 0, 0);

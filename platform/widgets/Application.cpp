@@ -25,6 +25,8 @@ QString Application::title()
 void Application::setTitle(const QString &title)
 {
     titleText() = title;
+    // The desktop names the program by it: the class part of the windows' WM_CLASS.
+    QCoreApplication::setApplicationName(title);
 }
 
 void Application::reportException(std::exception_ptr error)

@@ -5,9 +5,9 @@
 
 #include <exception>
 
-// The application object. It carries the program's title and is the one place where an error that
-// no handler caught is shown: in a box titled with the application title, or not at all for the
-// silent abort. Every entry from Qt into the program's code runs inside guard(), so no exception
+// The application object. It carries the program's title, which is also the name under which the
+// desktop lists the program, and is the one place where an error that no handler caught is shown:
+// in a box titled with the application title, or not at all for the silent abort. Every entry from Qt into the program's code runs inside guard(), so no exception
 // ever crosses Qt's event loop.
 class Application : public QApplication {
 public:

@@ -30,13 +30,6 @@ TDateTime march15(int hour, int minute, int second)
     return EncodeDate(2024, 3, 15) + EncodeTime(hour, minute, second, 0);
 }
 
-// Most times of day are not exact in binary, and the totals are truncated; a moment a hair (well
-// under a millisecond) later makes a whole span come out whole.
-TDateTime justAfter(TDateTime moment)
-{
-    return moment + 1e-9;
-}
-
 } // namespace
 
 class tst_MainWindow : public QObject, private MainWindowFixture {
@@ -67,6 +60,9 @@ private Q_SLOTS:
     void startUpShowsAnEmptyWindow()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("Dovrel! by Halvenor Corporation"));
+        // The desktop's name for the program (window class, icon name) is the title.
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Dovrel!"));
+        QCOMPARE(window->windowIconText(), QStringLiteral("Dovrel!"));
         QCOMPARE(captions(), QStringList(11, QString()));
         QCOMPARE(window->grid->rowCells(0),
                  (QStringList{"Description", "Date", "Time", "Day", "When"}));
@@ -182,15 +178,15 @@ private Q_SLOTS:
             << QStringList{"", "1", "second", "0 weekends", "0 days", "0 hours (0 waking hours)",
                            "0 minutes", "", "1", "second"};
         QTest::newRow("one hour: 1 waking hours")
-            << justAfter(march15(10, 0, 0)) << "3/15/2024" << "09:00 AM"
+            << march15(10, 0, 0) << "3/15/2024" << "09:00 AM"
             << QStringList{"1 hour ", "0", "seconds", "0 weekends", "0 days", "1 hour (1 waking hours)",
                            "60 minutes", "3,60", "0", "seconds"};
         QTest::newRow("two hours: 1 waking hour")
-            << justAfter(march15(11, 0, 0)) << "3/15/2024" << "09:00 AM"
+            << march15(11, 0, 0) << "3/15/2024" << "09:00 AM"
             << QStringList{"2 hours ", "0", "seconds", "0 weekends", "0 days", "2 hours (1 waking hour)",
                            "120 minutes", "7,20", "0", "seconds"};
         QTest::newRow("1,000 seconds keep the separator")
-            << justAfter(march15(9, 16, 40)) << "3/15/2024" << "09:00 AM"
+            << march15(9, 16, 40) << "3/15/2024" << "09:00 AM"
             << QStringList{"16 minutes ", "40", "seconds", "0 weekends", "0 days", "0 hours (0 waking hours)",
                            "16 minutes", "1,00", "0", "seconds"};
         QTest::newRow("an event ahead: the weekend to come")
