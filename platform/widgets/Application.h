@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -15,6 +16,16 @@ public:
 
     static QString title();
     static void setTitle(const QString &title);
+
+    // The program's main window, once it exists.
+    static QWidget *mainWindow();
+    static void setMainWindow(QWidget *window);
+
+    // The window that a box raised now belongs to: the modal dialog on top, else the main window.
+    // The box is made its child, so it opens transient for it and stands above it, also when the
+    // program is not the active one (right after a file dialog closed, or while another program
+    // has the focus) and the main window stays on top.
+    static QWidget *boxOwner();
 
     // Runs the handler; an exception that leaves it is reported here and goes no further.
     template<typename Handler>

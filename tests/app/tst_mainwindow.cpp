@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -323,6 +324,25 @@ private Q_SLOTS:
         QCOMPARE(shown, messages);
         QVERIFY(!window->Timer1->isActive());
         QCOMPARE(window->lblName->caption(), QStringLiteral("Broken"));
+    }
+
+    void theInvalidTimeBoxBelongsToTheMainWindowWhileAnotherIsActive()
+    {
+        QWidget otherProgram;
+        otherProgram.show();
+        otherProgram.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+        addEvent(1, QStringLiteral("Broken"), "3/16/2024", "99:99 XY");
+        QWidget *owner = nullptr;
+        QWindow *transientParent = nullptr;
+        answerNextModal([&](QWidget *box) {
+            owner = box->parentWidget();
+            transientParent = box->windowHandle()->transientParent();
+            clickButton(box, QStringLiteral("OK"));
+        });
+        window->Timer1Timer();
+        QCOMPARE(owner, window.get());
+        QCOMPARE(transientParent, window->windowHandle());
     }
 
     void theSpinnerStepsWithoutWrapping_data()
