@@ -11,14 +11,18 @@
 #include "StatusBar.h"
 #include "StringGrid.h"
 #include "TestSandbox.h"
+#include "TileBackground.h"
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
+#include <QMenu>
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <memory>
@@ -343,6 +347,71 @@ private Q_SLOTS:
         window->Timer1Timer();
         QCOMPARE(owner, window.get());
         QCOMPARE(transientParent, window->windowHandle());
+    }
+
+    // Pressed and released through the window, as the window system delivers the clicks.
+    void aRightClickOnTheListShowsTheFiguresAndTheListsMenu_data()
+    {
+        QTest::addColumn<bool>("onFixedRow");
+        QTest::newRow("on an event row") << false;
+        QTest::newRow("on the fixed row") << true;
+    }
+
+    void aRightClickOnTheListShowsTheFiguresAndTheListsMenu()
+    {
+        QFETCH(bool, onFixedRow);
+        addEvent(1, QStringLiteral("Meeting"), "3/16/2024", "12:00 PM");
+        QCOMPARE(window->lblName->caption(), QString());
+        QWidget *area = onFixedRow ? window->grid->horizontalHeader()->viewport() : window->grid->viewport();
+        const QPoint at = area->mapTo(window.get(), QPoint(40, area->height() / (onFixedRow ? 2 : 10)));
+
+        QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+
+        QCOMPARE(window->lblName->caption(), QStringLiteral("Meeting"));
+        QTRY_VERIFY(window->PopupMenu1->isVisible());
+        QVERIFY(!window->PopupMenu2->isVisible());
+        window->PopupMenu1->close();
+    }
+
+    void aLabelShowsItsOwnHintOrNone_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("hint");
+        const QString clipboardHint = QStringLiteral("Click anywhere to send to the clipboard");
+        for (const char *name : {"lblName", "lblAll", "lblWeekend", "lblDays", "lblHour", "lblMin", "lblSecs"})
+            QTest::newRow(name) << QString::fromLatin1(name) << clipboardHint;
+        for (const char *name : {"lblAll2", "lblAll3", "lblSecs2", "lblSecs3"})
+            QTest::newRow(name) << QString::fromLatin1(name) << QString();
+    }
+
+    void aLabelShowsItsOwnHintOrNone()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, hint);
+        sandbox->setNow(march15(12, 0, 0));
+        addEvent(1, QStringLiteral("Meeting"), "3/16/2024", "01:02 PM");
+        window->Timer1Timer();
+        // The mouse rests first on the background, whose hint shows, then on the label.
+        const auto rest = [](QWidget *on, const QPoint &at) {
+            QHelpEvent request(QEvent::ToolTip, at, on->mapToGlobal(at));
+            QApplication::sendEvent(on, &request);
+        };
+        rest(window->EsTile1, QPoint(window->EsTile1->width() - 30, window->EsTile1->height() - 10));
+        QTRY_VERIFY(QToolTip::isVisible());
+        auto *target = window->findChild<RaisedLabel *>(label);
+        QVERIFY(target && !target->size().isEmpty());
+
+        rest(target, target->rect().center());
+
+        if (hint.isEmpty()) {
+            QTRY_VERIFY(!QToolTip::isVisible());
+        } else {
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), hint);
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+        }
     }
 
     void theSpinnerStepsWithoutWrapping_data()
