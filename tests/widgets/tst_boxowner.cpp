@@ -79,9 +79,13 @@ private Q_SLOTS:
         QTest::addColumn<RaiseBox>("raise");
         QTest::newRow("errorBox") << RaiseBox([] { errorBox(QStringLiteral("Invalid time")); });
         QTest::newRow("MessageDlg")
-            << RaiseBox([] { MessageDlg(QStringLiteral("Unable to assign bitmap."), MessageType::Error, QMessageBox::Ok); });
+            << RaiseBox([] {
+                   MessageDlg(QStringLiteral("Unable to assign bitmap."), MessageType::Error, QMessageBox::Ok);
+               });
         QTest::newRow("the application's default error box")
-            << RaiseBox([] { Application::reportException(std::make_exception_ptr(Exception(QStringLiteral("Broken")))); });
+            << RaiseBox([] {
+                   Application::reportException(std::make_exception_ptr(Exception(QStringLiteral("Broken"))));
+               });
     }
 
     void everyBoxBelongsToTheMainWindowOrTheModalDialog()
