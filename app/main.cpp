@@ -40,6 +40,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     createControls();
     connectHandlers();
     Application::guard([this] { FormCreate(); });
+    Application::setMainWindow(this);
 }
 
 TfrmMain::~TfrmMain()

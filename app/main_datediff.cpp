@@ -67,19 +67,22 @@ void TfrmMain::computedatediff(TDateDiffRec &rec, TDateTime first, TDateTime sec
         --rec.years;
     }
 
-    // Extended precision, each factor applied in turn, cut toward zero: a span a hair short of a
-    // whole hour counts one hour less.
+    // The span in whole milliseconds, the resolution of the clock and of the store: a moment's value
+    // lies a hair beside the exact moment, so cutting the plain span would count a whole hour, minute
+    // or second one short. Cut toward zero from there: a span truly short keeps the lower number.
+    constexpr qint64 msPerSecond = 1000;
+    constexpr qint64 msPerMinute = 60 * msPerSecond;
+    constexpr qint64 msPerHour = 60 * msPerMinute;
+    constexpr qint64 msPerDay = 24 * msPerHour;
     const long double span = static_cast<long double>(later) - static_cast<long double>(earlier);
-    const long double hours = span * 24;
-    const long double minutes = hours * 60;
-    const long double seconds = minutes * 60;
-    rec.totalHours = static_cast<double>(std::truncl(hours));
-    rec.totalMinutes = static_cast<double>(std::truncl(minutes));
-    rec.totalSeconds = static_cast<double>(std::truncl(seconds));
+    const qint64 spanMs = std::llround(span * msPerDay);
+    rec.totalHours = static_cast<double>(spanMs / msPerHour);
+    rec.totalMinutes = static_cast<double>(spanMs / msPerMinute);
+    rec.totalSeconds = static_cast<double>(spanMs / msPerSecond);
 
     // Whole weeks, and one weekend more when going forward from the earlier weekday to the later
     // one passes a whole Saturday and Sunday.
-    const qint64 wholeWeeks = static_cast<qint64>(span) / 7;
+    const qint64 wholeWeeks = spanMs / msPerDay / 7;
     const int laterWeekday = DayOfWeek(later);
     const int earlierWeekday = DayOfWeek(earlier);
     const bool passesWeekend = laterWeekday > 1 && earlierWeekday < 7 && laterWeekday < earlierWeekday;

@@ -9,6 +9,7 @@
 #include "FormFont.h"
 #include "FormMagnet.h"
 #include "MenuButton.h"
+#include "NoHint.h"
 #include "RaisedLabel.h"
 #include "Spinner.h"
 #include "Splitter.h"
@@ -46,6 +47,8 @@ RaisedLabel *makeFigureLabel(QWidget *parent, const char *name, int left, int to
     label->move(left, top);
     if (withHint)
         label->setToolTip(clipboardHint);
+    else
+        showNoHint(label);
     return label;
 }
 
@@ -76,6 +79,7 @@ void TfrmMain::createControls()
     resize(576, 426);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowIcon(QIcon(QStringLiteral(":/icons/dovrel.png")));
+    setWindowIconText(Application::title());
 
     auto *clientLayout = new QVBoxLayout(this);
     clientLayout->setContentsMargins(0, 0, 0, 0);
@@ -256,9 +260,8 @@ void TfrmMain::connectHandlers()
 
     connect(scroll, &Spinner::clicked, this, [this](int state) { Application::guard([&] { scrollClick(state); }); });
 
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu1->popup(grid->viewport()->mapToGlobal(pos)); });
+    connect(grid, &StringGrid::contextMenuRequested, this,
+            [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu2->popup(mapToGlobal(pos)); });

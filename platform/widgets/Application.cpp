@@ -10,6 +10,12 @@ QString &titleText()
     static QString text;
     return text;
 }
+
+QPointer<QWidget> &mainWindowPointer()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
 } // namespace
 
 Application::Application(int &argc, char **argv)
@@ -25,6 +31,25 @@ QString Application::title()
 void Application::setTitle(const QString &title)
 {
     titleText() = title;
+    // The desktop names the program by it: the class part of the windows' WM_CLASS.
+    QCoreApplication::setApplicationName(title);
+}
+
+QWidget *Application::mainWindow()
+{
+    return mainWindowPointer();
+}
+
+void Application::setMainWindow(QWidget *window)
+{
+    mainWindowPointer() = window;
+}
+
+QWidget *Application::boxOwner()
+{
+    if (QWidget *dialog = QApplication::activeModalWidget())
+        return dialog;
+    return mainWindow();
 }
 
 void Application::reportException(std::exception_ptr error)
@@ -41,7 +66,7 @@ void Application::reportException(std::exception_ptr error)
     } catch (...) {
         message = QStringLiteral("Unknown error");
     }
-    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, title(), message, QMessageBox::Ok, boxOwner());
     box.exec();
 }
 

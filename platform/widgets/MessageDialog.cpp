@@ -1,6 +1,6 @@
 #include "MessageDialog.h"
 
-#include <QApplication>
+#include "Application.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ QString captionOf(MessageType type)
 QMessageBox::StandardButton MessageDlg(const QString &text, MessageType type,
                                        QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(iconOf(type), captionOf(type), text, buttons, QApplication::activeWindow());
+    QMessageBox box(iconOf(type), captionOf(type), text, buttons, Application::boxOwner());
     // The flags rise in the order Ok, ..., Yes, ..., No, ..., so the lowest is the default and the
     // highest the escape button.
     QMessageBox::StandardButton first = QMessageBox::NoButton;

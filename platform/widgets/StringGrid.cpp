@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -26,6 +27,7 @@ StringGrid::StringGrid(QWidget *parent)
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->viewport()->installEventFilter(this);
 
     connect(this, &QAbstractItemView::doubleClicked, this, [this] { Q_EMIT doubleClicked(); });
 }
@@ -146,6 +148,44 @@ void StringGrid::ensureCurrentRow()
         setCurrentCell(0, 0);
 }
 
+void StringGrid::changeEvent(QEvent *event)
+{
+    // Below a style sheet (the main window's splitter has one) the header no longer inherits the
+    // grid's font and falls back to the platform's; the fixed row is written in the cells' font.
+    if (event->type() == QEvent::FontChange)
+        horizontalHeader()->setFont(font());
+    QTableWidget::changeEvent(event);
+}
+
+void StringGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Where the window system asks for the menu at the press of the right button, the menu would
+    // take the release; it opens at the release instead (buttonReleased).
+    if (event->reason() != QContextMenuEvent::Mouse)
+        Q_EMIT contextMenuRequested(event->globalPos());
+    event->accept();
+}
+
+bool StringGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    // The fixed row is the header's viewport; for the mouse and the menu it is part of the grid.
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::ContextMenu
+            && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease)
+            buttonReleased(static_cast<QMouseEvent *>(event), horizontalHeader()->viewport());
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
+
+void StringGrid::buttonReleased(const QMouseEvent *event, const QWidget *over)
+{
+    Q_EMIT mouseReleased();
+    if (event->button() == Qt::RightButton && over->rect().contains(event->position().toPoint()))
+        Q_EMIT contextMenuRequested(event->globalPosition().toPoint());
+}
+
 void StringGrid::mousePressEvent(QMouseEvent *event)
 {
     // Only the left button moves the selection; the right one opens the context menu for the row
@@ -170,7 +210,7 @@ void StringGrid::mouseReleaseEvent(QMouseEvent *event)
         QTableWidget::mouseReleaseEvent(event);
     else
         event->accept();
-    Q_EMIT mouseReleased();
+    buttonReleased(event, viewport());
 }
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex &index,

@@ -36,10 +36,17 @@ public:
     void setDefaultRowHeight(int height); // the fixed row's height too
 
 Q_SIGNALS:
-    void mouseReleased(); // any mouse button released over the grid, after the selection moved
+    // Any mouse button released over the grid, the fixed row included, after the selection moved.
+    void mouseReleased();
+    // The grid's context menu is asked for at this place on the screen: when the right button is
+    // released over the grid (the fixed row included, and after mouseReleased), or by the menu key.
+    void contextMenuRequested(const QPoint &globalPos);
     void doubleClicked(); // a left double click on a cell
 
 protected:
+    void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -49,4 +56,5 @@ protected:
 private:
     bool contains(int col, int row) const;
     void ensureCurrentRow();
+    void buttonReleased(const QMouseEvent *event, const QWidget *over);
 };

@@ -109,9 +109,18 @@ private Q_SLOTS:
         QTest::newRow("milliseconds count in the totals only")
             << moment(2024, 3, 15, 9, 59, 59, 900) << moment(2024, 3, 15, 10, 0, 0, 100) << true
             << QList<int>{0, 0, 0, 0, 0, 1} << QList<double>{0, 0, 0, 0, 0};
-        QTest::newRow("totals are truncated, never rounded")
+        // The value for 10:00 lies just below the exact moment; the whole hour still counts.
+        QTest::newRow("a whole number of hours counts in full")
             << moment(2024, 3, 16, 9) << moment(2024, 3, 23, 10) << true << QList<int>{0, 0, 7, 1, 0, 0}
-            << QList<double>{608399, 10139, 168, 1, 7};
+            << QList<double>{608400, 10140, 169, 1, 7};
+        QTest::newRow("a span a millisecond short of the hour keeps the lower totals")
+            << moment(2024, 3, 16, 9) << moment(2024, 3, 23, 9, 59, 59, 999) << true
+            << QList<int>{0, 0, 7, 0, 59, 59} << QList<double>{608399, 10139, 168, 1, 7};
+        // The two values fall on either side of a change of the float's exponent, so their plain
+        // difference lies just below 14 days.
+        QTest::newRow("two whole weeks count as two")
+            << moment(1989, 9, 11, 10) << moment(1989, 9, 25, 10) << true << QList<int>{0, 0, 14, 0, 0, 0}
+            << QList<double>{1209600, 20160, 336, 2, 14};
         QTest::newRow("before 30 December 1899 the span is not the time between")
             << 0.0 << -1.25 << false << QList<int>{0, 0, 0, 18, 0, 0} << QList<double>{108000, 1800, 30, 0, 1};
         QTest::newRow("years and months borrow")

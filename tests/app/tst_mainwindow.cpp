@@ -11,15 +11,20 @@
 #include "StatusBar.h"
 #include "StringGrid.h"
 #include "TestSandbox.h"
+#include "TileBackground.h"
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
+#include <QMenu>
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 
 #include <memory>
 
@@ -29,13 +34,6 @@ namespace {
 TDateTime march15(int hour, int minute, int second)
 {
     return EncodeDate(2024, 3, 15) + EncodeTime(hour, minute, second, 0);
-}
-
-// Most times of day are not exact in binary, and the totals are truncated; a moment a hair (well
-// under a millisecond) later makes a whole span come out whole.
-TDateTime justAfter(TDateTime moment)
-{
-    return moment + 1e-9;
 }
 
 } // namespace
@@ -68,6 +66,9 @@ private Q_SLOTS:
     void startUpShowsAnEmptyWindow()
     {
         QCOMPARE(window->windowTitle(), QStringLiteral("Dovrel! by Halvenor Corporation"));
+        // The desktop's name for the program (window class, icon name) is the title.
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Dovrel!"));
+        QCOMPARE(window->windowIconText(), QStringLiteral("Dovrel!"));
         QCOMPARE(captions(), QStringList(11, QString()));
         QCOMPARE(window->grid->rowCells(0),
                  (QStringList{"Description", "Date", "Time", "Day", "When"}));
@@ -198,15 +199,15 @@ private Q_SLOTS:
             << QStringList{"", "1", "second", "0 weekends", "0 days", "0 hours (0 waking hours)",
                            "0 minutes", "", "1", "second"};
         QTest::newRow("one hour: 1 waking hours")
-            << justAfter(march15(10, 0, 0)) << "3/15/2024" << "09:00 AM"
+            << march15(10, 0, 0) << "3/15/2024" << "09:00 AM"
             << QStringList{"1 hour ", "0", "seconds", "0 weekends", "0 days", "1 hour (1 waking hours)",
                            "60 minutes", "3,60", "0", "seconds"};
         QTest::newRow("two hours: 1 waking hour")
-            << justAfter(march15(11, 0, 0)) << "3/15/2024" << "09:00 AM"
+            << march15(11, 0, 0) << "3/15/2024" << "09:00 AM"
             << QStringList{"2 hours ", "0", "seconds", "0 weekends", "0 days", "2 hours (1 waking hour)",
                            "120 minutes", "7,20", "0", "seconds"};
         QTest::newRow("1,000 seconds keep the separator")
-            << justAfter(march15(9, 16, 40)) << "3/15/2024" << "09:00 AM"
+            << march15(9, 16, 40) << "3/15/2024" << "09:00 AM"
             << QStringList{"16 minutes ", "40", "seconds", "0 weekends", "0 days", "0 hours (0 waking hours)",
                            "16 minutes", "1,00", "0", "seconds"};
         QTest::newRow("an event ahead: the weekend to come")
@@ -324,7 +325,7 @@ private Q_SLOTS:
         QFETCH(QString, days);
         addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
         window->Timer1Timer();
-        sandbox->setNow(justAfter(now));
+        sandbox->setNow(now);
         window->Timer1Timer();
         QCOMPARE(window->grid->cell(4, 1), when);
         QCOMPARE(window->lblDays->caption(), days);
@@ -419,6 +420,90 @@ private Q_SLOTS:
         QCOMPARE(shown, messages);
         QVERIFY(!window->Timer1->isActive());
         QCOMPARE(window->lblName->caption(), QStringLiteral("Broken"));
+    }
+
+    void theInvalidTimeBoxBelongsToTheMainWindowWhileAnotherIsActive()
+    {
+        QWidget otherProgram;
+        otherProgram.show();
+        otherProgram.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherProgram));
+        addEvent(1, QStringLiteral("Broken"), "3/16/2024", "99:99 XY");
+        QWidget *owner = nullptr;
+        QWindow *transientParent = nullptr;
+        answerNextModal([&](QWidget *box) {
+            owner = box->parentWidget();
+            transientParent = box->windowHandle()->transientParent();
+            clickButton(box, QStringLiteral("OK"));
+        });
+        window->Timer1Timer();
+        QCOMPARE(owner, window.get());
+        QCOMPARE(transientParent, window->windowHandle());
+    }
+
+    // Pressed and released through the window, as the window system delivers the clicks.
+    void aRightClickOnTheListShowsTheFiguresAndTheListsMenu_data()
+    {
+        QTest::addColumn<bool>("onFixedRow");
+        QTest::newRow("on an event row") << false;
+        QTest::newRow("on the fixed row") << true;
+    }
+
+    void aRightClickOnTheListShowsTheFiguresAndTheListsMenu()
+    {
+        QFETCH(bool, onFixedRow);
+        addEvent(1, QStringLiteral("Meeting"), "3/16/2024", "12:00 PM");
+        QCOMPARE(window->lblName->caption(), QString());
+        QWidget *area = onFixedRow ? window->grid->horizontalHeader()->viewport() : window->grid->viewport();
+        const QPoint at = area->mapTo(window.get(), QPoint(40, area->height() / (onFixedRow ? 2 : 10)));
+
+        QTest::mousePress(window->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(window->windowHandle(), Qt::RightButton, {}, at);
+
+        QCOMPARE(window->lblName->caption(), QStringLiteral("Meeting"));
+        QTRY_VERIFY(window->PopupMenu1->isVisible());
+        QVERIFY(!window->PopupMenu2->isVisible());
+        window->PopupMenu1->close();
+    }
+
+    void aLabelShowsItsOwnHintOrNone_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("hint");
+        const QString clipboardHint = QStringLiteral("Click anywhere to send to the clipboard");
+        for (const char *name : {"lblName", "lblAll", "lblWeekend", "lblDays", "lblHour", "lblMin", "lblSecs"})
+            QTest::newRow(name) << QString::fromLatin1(name) << clipboardHint;
+        for (const char *name : {"lblAll2", "lblAll3", "lblSecs2", "lblSecs3"})
+            QTest::newRow(name) << QString::fromLatin1(name) << QString();
+    }
+
+    void aLabelShowsItsOwnHintOrNone()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, hint);
+        sandbox->setNow(march15(12, 0, 0));
+        addEvent(1, QStringLiteral("Meeting"), "3/16/2024", "01:02 PM");
+        window->Timer1Timer();
+        // The mouse rests first on the background, whose hint shows, then on the label.
+        const auto rest = [](QWidget *on, const QPoint &at) {
+            QHelpEvent request(QEvent::ToolTip, at, on->mapToGlobal(at));
+            QApplication::sendEvent(on, &request);
+        };
+        rest(window->EsTile1, QPoint(window->EsTile1->width() - 30, window->EsTile1->height() - 10));
+        QTRY_VERIFY(QToolTip::isVisible());
+        auto *target = window->findChild<RaisedLabel *>(label);
+        QVERIFY(target && !target->size().isEmpty());
+
+        rest(target, target->rect().center());
+
+        if (hint.isEmpty()) {
+            QTRY_VERIFY(!QToolTip::isVisible());
+        } else {
+            QVERIFY(QToolTip::isVisible());
+            QCOMPARE(QToolTip::text(), hint);
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+        }
     }
 
     void theSpinnerStepsWithoutWrapping_data()

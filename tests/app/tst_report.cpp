@@ -91,11 +91,11 @@ private:
     }
 
     // Chooses `path` in the open dialog, or cancels it when `path` is empty; the message box that may
-    // follow is answered with OK and its text kept in `message`. A dialog left open would hang the
-    // test, so every way out of the answer closes it.
-    void loadBackground(const QString &path, QString *message = nullptr)
+    // follow is answered with OK, its text kept in `message` and the window it belongs to in
+    // `owner`. A dialog left open would hang the test, so every way out of the answer closes it.
+    void loadBackground(const QString &path, QString *message = nullptr, QWidget **owner = nullptr)
     {
-        answerNextModal([path, message](QWidget *modal) {
+        answerNextModal([path, message, owner](QWidget *modal) {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             // Typed into the name field, as a user does: selectFile() leaves a focused field alone.
             auto *nameField = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
@@ -105,8 +105,10 @@ private:
                 return;
             }
             if (message) {
-                answerNextModal([message](QWidget *box) {
+                answerNextModal([message, owner](QWidget *box) {
                     *message = static_cast<QMessageBox *>(box)->text();
+                    if (owner)
+                        *owner = box->parentWidget();
                     clickButton(box, QStringLiteral("OK"));
                 });
             }
@@ -321,8 +323,11 @@ private Q_SLOTS:
             loadBackground(before);
         }
         QString message;
-        loadBackground(writeFile(sandbox->filePath(QStringLiteral("broken.bmp")), contents), &message);
+        QWidget *owner = nullptr;
+        loadBackground(writeFile(sandbox->filePath(QStringLiteral("broken.bmp")), contents), &message, &owner);
         QCOMPARE(message, QStringLiteral("Unable to assign bitmap."));
+        // The file dialog has just closed, so no window of the program is active.
+        QCOMPARE(owner, window.get());
         QVERIFY(samePixels(window->EsTile1->bitmap(), window->Image1->pixmap()));
         QCOMPARE(storedBitmap(), before);
     }

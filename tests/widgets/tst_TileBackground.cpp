@@ -10,6 +10,96 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+namespace {
+
+QByteArray littleEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray littleEndian16(quint16 value)
+{
+    QByteArray bytes(2, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+// A bitmap file put together by hand: the header after the file header, the colour table and the
+// pixel data, in that order.
+QByteArray bitmapFile(const QByteArray &header, const QByteArray &colours, const QByteArray &pixels)
+{
+    const quint32 pixelOffset = 14 + header.size() + colours.size();
+    return "BM" + littleEndian32(pixelOffset + pixels.size()) + littleEndian32(0) + littleEndian32(pixelOffset)
+           + header + colours + pixels;
+}
+
+// The old OS/2 header: sizes in 16 bits, no compression.
+QByteArray coreHeader(quint16 width, quint16 height, quint16 bitsPerPixel)
+{
+    return littleEndian32(12) + littleEndian16(width) + littleEndian16(height) + littleEndian16(1)
+           + littleEndian16(bitsPerPixel);
+}
+
+QByteArray infoHeader(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression, quint32 coloursUsed)
+{
+    return littleEndian32(40) + littleEndian32(static_cast<quint32>(width))
+           + littleEndian32(static_cast<quint32>(height))
+           + littleEndian16(1) + littleEndian16(bitsPerPixel) + littleEndian32(compression) + littleEndian32(0)
+           + littleEndian32(2835) + littleEndian32(2835) + littleEndian32(coloursUsed) + littleEndian32(0);
+}
+
+constexpr quint32 runLength8 = 1;
+constexpr quint32 runLength4 = 2;
+
+const QList<QRgb> colours = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
+
+// The four colours as a colour table of `entries` entries (the rest black), three or four bytes each.
+QByteArray colourTable(int entries, int entrySize)
+{
+    QByteArray table;
+    for (int i = 0; i < entries; ++i) {
+        const QRgb colour = i < colours.size() ? colours[i] : qRgb(0, 0, 0);
+        table += char(qBlue(colour));
+        table += char(qGreen(colour));
+        table += char(qRed(colour));
+        if (entrySize == 4)
+            table += '\0';
+    }
+    return table;
+}
+
+// A picture from rows of colour numbers, the top row first.
+QImage picture(const QList<QList<int>> &rows)
+{
+    QImage image(rows.first().size(), rows.size(), QImage::Format_RGB32);
+    for (int y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < rows[y].size(); ++x)
+            image.setPixel(x, y, colours[rows[y][x]]);
+    return image;
+}
+
+// Run-length streams of a 4 x 2 picture at 8 bits per pixel, the bottom row first.
+QByteArray runLength8File(const QByteArray &stream)
+{
+    return bitmapFile(infoHeader(4, 2, 8, runLength8, 4), colourTable(4, 4), stream);
+}
+
+const QByteArray bottomRowOf8 = QByteArray::fromHex("0003000102000103"); // literal 0 1 2 (padded), then one 3
+const QByteArray endOfRow = QByteArray::fromHex("0000");
+const QByteArray endOfPicture = QByteArray::fromHex("0001");
+
+struct WholeBitmap {
+    const char *kind;
+    QByteArray file;
+    qsizetype trailer; // bytes after the last pixel's data: the end-of-row and end-of-picture marks
+    QImage expected;
+};
+
+} // namespace
 
 class tst_TileBackground : public QObject {
     Q_OBJECT
@@ -42,6 +132,31 @@ private:
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, format);
         return bytes;
+    }
+
+    static QList<WholeBitmap> wholeBitmapOfEveryKind()
+    {
+        const QImage plain = pattern(5, 3);
+        return {
+            {"core header, 16 colours", // rows of 3 pixels padded to four bytes
+             bitmapFile(coreHeader(3, 2, 4), colourTable(16, 3), QByteArray::fromHex("01200000" "32100000")), 0,
+             picture({{3, 2, 1}, {0, 1, 2}})},
+            {"core header, 24 bits",
+             bitmapFile(coreHeader(2, 2, 24), QByteArray(), QByteArray::fromHex("0000ff00ff000000" "ffffffff00000000")),
+             0, picture({{3, 2}, {0, 1}})},
+            {"info header, 4 colours",
+             bitmapFile(infoHeader(2, 1, 8, 0, 4), colourTable(4, 4), QByteArray::fromHex("02030000")), 0,
+             picture({{2, 3}})},
+            {"info header, 24 bits, as Qt writes it", encoded(plain, "BMP"), 0, plain},
+            {"run-length, 8 bits",
+             runLength8File(bottomRowOf8 + endOfRow + QByteArray::fromHex("0401") + endOfRow + endOfPicture), 4,
+             picture({{1, 1, 1, 1}, {0, 1, 2, 3}})},
+            // Bottom row: literal 0 1 2 (two bytes, no padding), then 3 0; top row: a run of 1 2 1 2 1.
+            {"run-length, 4 bits",
+             bitmapFile(infoHeader(5, 2, 4, runLength4, 4), colourTable(4, 4),
+                        QByteArray::fromHex("000301200230" "0000" "0512" "0000" "0001")),
+             4, picture({{1, 2, 1, 2, 1}, {0, 1, 2, 3, 0}})},
+        };
     }
 
 private Q_SLOTS:
@@ -93,6 +208,69 @@ private Q_SLOTS:
         } catch (const Exception &error) {
             QVERIFY2(error.message().contains(path), qPrintable(error.message()));
         }
+    }
+
+    void aWholeBitmapOfEveryKindLoads_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QImage>("expected");
+        for (const WholeBitmap &bitmap : wholeBitmapOfEveryKind())
+            QTest::newRow(bitmap.kind) << bitmap.file << bitmap.expected;
+    }
+
+    void aWholeBitmapOfEveryKindLoads()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QImage, expected);
+        const QPixmap bitmap = TileBackground::loadBitmap(writeFile(QStringLiteral("whole.bmp"), content));
+        QCOMPARE(bitmap.toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
+
+    void aBitmapCutShortIsRefusedWhateverItsKind_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qsizetype>("trailer");
+        for (const WholeBitmap &bitmap : wholeBitmapOfEveryKind())
+            QTest::newRow(bitmap.kind) << bitmap.file << bitmap.trailer;
+    }
+
+    void aBitmapCutShortIsRefusedWhateverItsKind()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qsizetype, trailer);
+        // Cut anywhere before the last pixel's data ends: in a header, in the colour table, in the pixels.
+        for (qsizetype length = 0; length < content.size() - trailer; ++length) {
+            const QString path = writeFile(QStringLiteral("cut.bmp"), content.left(length));
+            QVERIFY_THROWS_EXCEPTION(Exception, TileBackground::loadBitmap(path));
+        }
+    }
+
+    void aRunLengthStreamThatLeavesPixelsUnsetIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray topRow = QByteArray::fromHex("0401");
+        QTest::newRow("a jump over a pixel")
+            << runLength8File(QByteArray::fromHex("0201" "00020100" "0103") + endOfRow + topRow + endOfPicture);
+        QTest::newRow("a row ended early")
+            << runLength8File(QByteArray::fromHex("0301") + endOfRow + topRow + endOfPicture);
+        QTest::newRow("the picture ended before its last row")
+            << runLength8File(bottomRowOf8 + endOfRow + endOfPicture);
+        QTest::newRow("the stream ends without marks") << runLength8File(bottomRowOf8 + endOfRow);
+        QTest::newRow("a run past the row's end") << runLength8File(QByteArray::fromHex("0501") + endOfRow + topRow);
+        QTest::newRow("a literal run past the file's end") << runLength8File(QByteArray::fromHex("00040102"));
+        QTest::newRow("rows from the top down")
+            << bitmapFile(infoHeader(4, -2, 8, runLength8, 4), colourTable(4, 4),
+                          bottomRowOf8 + endOfRow + topRow + endOfRow + endOfPicture);
+        QTest::newRow("a depth that is not the coding's")
+            << bitmapFile(infoHeader(4, 2, 4, runLength8, 4), colourTable(4, 4),
+                          bottomRowOf8 + endOfRow + topRow + endOfRow + endOfPicture);
+    }
+
+    void aRunLengthStreamThatLeavesPixelsUnsetIsRefused()
+    {
+        QFETCH(QByteArray, content);
+        const QString path = writeFile(QStringLiteral("gappy.bmp"), content);
+        QVERIFY_THROWS_EXCEPTION(Exception, TileBackground::loadBitmap(path));
     }
 
     void refusesAMissingFile()

@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include "FormFont.h"
 #include "WindowChecks.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,24 @@ std::unique_ptr<StringGrid> shownGrid()
 QPoint centreOfRow(const StringGrid &grid, int row)
 {
     return grid.visualRect(grid.model()->index(row - 1, 0)).center();
+}
+
+// The columns of an image in which some pixel is dark, as text is: first and last.
+std::pair<int, int> inkColumns(const QImage &image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 96) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
 }
 
 } // namespace
@@ -186,6 +206,89 @@ private Q_SLOTS:
         QCOMPARE(grid->row(), 3);
         QCOMPARE(grid->selectionModel()->selectedRows(), QModelIndexList{grid->model()->index(2, 0)});
         grid->hide();
+    }
+
+    // Through the window, as the window system delivers it: there the press of the right button
+    // already asks for a context menu, which would take the release.
+    void rightReleaseAsksForTheMenuAfterReportingTheRelease_data()
+    {
+        QTest::addColumn<bool>("overFixedRow");
+        QTest::newRow("over an event row") << false;
+        QTest::newRow("over the fixed row") << true;
+    }
+
+    void rightReleaseAsksForTheMenuAfterReportingTheRelease()
+    {
+        QFETCH(bool, overFixedRow);
+        const auto grid = shownGrid();
+        QVERIFY(grid);
+        grid->setRow(3);
+        QWidget *over = overFixedRow ? grid->horizontalHeader()->viewport() : grid->viewport();
+        const QPoint at = overFixedRow ? QPoint(grid->horizontalHeader()->sectionPosition(1) + 5, 5)
+                                       : centreOfRow(*grid, 2);
+        const QPoint inWindow = over->mapTo(grid.get(), at);
+        QStringList emitted;
+        QPoint menuAt;
+        connect(grid.get(), &StringGrid::mouseReleased, this, [&] { emitted << "released"; });
+        connect(grid.get(), &StringGrid::contextMenuRequested, this, [&](const QPoint &globalPos) {
+            emitted << "menu";
+            menuAt = globalPos;
+        });
+
+        QTest::mousePress(grid->windowHandle(), Qt::RightButton, {}, inWindow);
+        QCOMPARE(emitted, QStringList());
+        QTest::mouseRelease(grid->windowHandle(), Qt::RightButton, {}, inWindow);
+
+        QCOMPARE(emitted, (QStringList{"released", "menu"}));
+        QCOMPARE(menuAt, over->mapToGlobal(at));
+        QCOMPARE(grid->row(), 3);
+        grid->hide();
+    }
+
+    void leftReleaseOverTheFixedRowIsReported()
+    {
+        const auto grid = shownGrid();
+        QVERIFY(grid);
+        QSignalSpy released(grid.get(), &StringGrid::mouseReleased);
+        QSignalSpy menu(grid.get(), &StringGrid::contextMenuRequested);
+        QHeaderView *header = grid->horizontalHeader();
+
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(1) + 5, 5));
+
+        QCOMPARE(released.count(), 1);
+        QCOMPARE(menu.count(), 0);
+        grid->hide();
+    }
+
+    void theFixedRowIsDrawnInTheCellsFont()
+    {
+        // Under a style sheet a widget no longer inherits its parent's font, so the header would
+        // fall back to the platform's font; the main window's splitter carries one.
+        QWidget window;
+        window.setStyleSheet(QStringLiteral("QSplitter::handle { background: lime; }"));
+        auto *grid = new StringGrid(&window);
+        grid->setFont(formFont(11));
+        grid->setRows(3);
+        grid->setCols(1);
+        grid->resize(200, 100);
+        grid->setColWidth(0, 150);
+        grid->setCell(0, 0, QStringLiteral("Description"));
+        grid->setCell(0, 2, QStringLiteral("Description")); // row 1 is selected, drawn otherwise
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QHeaderView *header = grid->horizontalHeader();
+        const QImage fixedRow =
+            header->viewport()->grab(QRect(1, 1, header->sectionSize(0) - 2, header->height() - 2)).toImage();
+        const QRect cellRect = grid->visualRect(grid->model()->index(1, 0)).adjusted(1, 1, -2, -2);
+        const QImage cell = grid->viewport()->grab(cellRect).toImage();
+        const auto [fixedFirst, fixedLast] = inkColumns(fixedRow);
+        const auto [cellFirst, cellLast] = inkColumns(cell);
+        QVERIFY(fixedFirst >= 0 && cellFirst >= 0);
+        QVERIFY2(qAbs((fixedLast - fixedFirst) - (cellLast - cellFirst)) <= 1,
+                 qPrintable(QStringLiteral("the fixed row's text is %1 pixels wide, the cell's %2")
+                                .arg(fixedLast - fixedFirst).arg(cellLast - cellFirst)));
+        window.hide();
     }
 
     void headerClickSelectsNothing()
