@@ -25,7 +25,7 @@
 namespace {
 
 // The window as designed: its outer rectangle, frame included.
-const QRect designedOuterRect(484, 152, 576, 426);
+const QRect designedOuterRect(QPoint(484, 152), TfrmMain::designedSize);
 
 } // namespace
 
@@ -179,7 +179,7 @@ int TfrmMain::closeAtSessionEnd()
 int TfrmMain::findFirstBlankRow() const
 {
     for (int row = 1; row < grid->rows(); ++row) {
-        if (grid->cell(0, row).isEmpty())
+        if (grid->cell(EventColumn::Description, row).isEmpty())
             return row;
     }
     return -1;

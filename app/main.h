@@ -4,6 +4,7 @@
 #include "RowMoments.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -43,6 +44,11 @@ struct TDateDiffRec {
     bool inFuture = false;
 };
 
+// The list's columns, left to right; row 0 holds their headers.
+namespace EventColumn {
+enum : int { Description, Date, Time, Day, When };
+}
+
 // An event as the store keeps it: description, day number and time text.
 struct StoredEvent {
     QString desc;
@@ -73,6 +79,9 @@ class TfrmMain : public QWidget {
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
+
+    // The window's size as designed, frame included.
+    static constexpr QSize designedSize{576, 426};
 
     // Date difference engine (pure; uses nothing of the window).
     static void computedatediff(TDateDiffRec &rec, TDateTime first, TDateTime second);

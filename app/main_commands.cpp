@@ -30,9 +30,9 @@ namespace {
 // The three cells of an event that the editor fills: description, date text and time text.
 void copyEditorIntoRow(const TfrmEdit &editor, StringGrid *grid, int row)
 {
-    grid->setCell(0, row, editor.edName->text());
-    grid->setCell(1, row, editor.edDate->text());
-    grid->setCell(2, row, editor.edTime->asString());
+    grid->setCell(EventColumn::Description, row, editor.edName->text());
+    grid->setCell(EventColumn::Date, row, editor.edDate->text());
+    grid->setCell(EventColumn::Time, row, editor.edTime->asString());
 }
 
 } // namespace
@@ -52,8 +52,9 @@ void TfrmMain::btAddClick()
         editor.edTime->setAsDateTime(Now());
         if (editor.exec() == QDialog::Accepted) {
             copyEditorIntoRow(editor, grid, row);
-            grid->setCell(3, row, FormatDateTime(QStringLiteral("ddd"), StrToDate(editor.edDate->text())));
-            sortGrid(grid, 1, row, 0, false);
+            grid->setCell(EventColumn::Day, row,
+                          FormatDateTime(QStringLiteral("ddd"), StrToDate(editor.edDate->text())));
+            sortGrid(grid, 1, row, EventColumn::Description, false);
             added = true;
         }
     }
@@ -63,7 +64,7 @@ void TfrmMain::btAddClick()
 
 void TfrmMain::btEditClick()
 {
-    if (grid->cell(0, grid->row()).isEmpty()) {
+    if (grid->cell(EventColumn::Description, grid->row()).isEmpty()) {
         errorBox(QStringLiteral("Nothing to edit"));
         return;
     }
@@ -72,27 +73,28 @@ void TfrmMain::btEditClick()
         {
             TfrmEdit editor(this);
             const int row = grid->row();
-            editor.edName->setText(grid->cell(0, row));
-            editor.edDate->setDate(StrToDate(grid->cell(1, row)));
-            editor.edTime->setAsString(grid->cell(2, row));
+            editor.edName->setText(grid->cell(EventColumn::Description, row));
+            editor.edDate->setDate(StrToDate(grid->cell(EventColumn::Date, row)));
+            editor.edTime->setAsString(grid->cell(EventColumn::Time, row));
             if (editor.exec() == QDialog::Accepted) {
                 // The refresh ran during the dialog; the selection is read again all the same.
                 copyEditorIntoRow(editor, grid, grid->row());
             }
         }
-        sortGrid(grid, 1, lastEventRow(), 0, false);
+        sortGrid(grid, 1, lastEventRow(), EventColumn::Description, false);
     }
     writeGrid();
 }
 
 void TfrmMain::btDeleteClick()
 {
-    if (grid->cell(0, grid->row()).isEmpty()) {
+    if (grid->cell(EventColumn::Description, grid->row()).isEmpty()) {
         errorBox(QStringLiteral("Nothing to delete"));
         return;
     }
     const auto cycling = suspendCycling(Cyclethroughevents1, savedCycle);
-    const QString question = QStringLiteral("Really delete ") + grid->cell(0, grid->row()) + QStringLiteral("?");
+    const QString question = QStringLiteral("Really delete ")
+        + grid->cell(EventColumn::Description, grid->row()) + QStringLiteral("?");
     if (MessageDlg(question, MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const int lastRow = grid->rows() - 1;

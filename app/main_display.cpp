@@ -7,6 +7,7 @@
 #include "DateFormat.h"
 #include "DrawingLock.h"
 #include "RaisedLabel.h"
+#include "Spinner.h"
 #include "StatusBar.h"
 #include "StringGrid.h"
 #include "util.h"
@@ -37,7 +38,7 @@ void TfrmMain::Timer1Timer()
     ++ticksSinceReset;
     if (Cyclethroughevents1->isChecked() && ticksSinceReset % 3 == 0) {
         const int next = grid->row() + 1;
-        if (next > grid->rows() - 1 || grid->cell(0, next).isEmpty())
+        if (next > grid->rows() - 1 || grid->cell(EventColumn::Description, next).isEmpty())
             grid->setRow(1);
         else
             grid->setRow(next);
@@ -54,11 +55,12 @@ void TfrmMain::Timer1Timer()
 void TfrmMain::doDateDiff()
 {
     const int row = grid->row();
-    if (grid->cell(0, row).isEmpty())
+    if (grid->cell(EventColumn::Description, row).isEmpty())
         return;
 
     // What does not read counts as 0: day 0 plus the time, or midnight of the date.
-    const RowMoments::Moment moment = rowMoments.of(row, grid->cell(1, row), grid->cell(2, row), Now());
+    const RowMoments::Moment moment = rowMoments.of(row, grid->cell(EventColumn::Date, row),
+                                                    grid->cell(EventColumn::Time, row), Now());
     if (!moment.date) {
         Timer1->stop();
         errorBox(QStringLiteral("Invalid date"));
@@ -73,7 +75,7 @@ void TfrmMain::doDateDiff()
 
     QString secondsNumber;
     QString secondsWord;
-    lblName->setCaption(grid->cell(0, row));
+    lblName->setCaption(grid->cell(EventColumn::Description, row));
     lblAll->setCaption(ymdhms(rec, false, secondsNumber, secondsWord, true));
     lblAll2->setCaption(secondsNumber);
     lblAll3->setCaption(secondsWord);
@@ -110,26 +112,27 @@ void TfrmMain::doAll()
     const auto release = qScopeGuard([] { inDoAll = false; });
     // One reading of the clock serves every row of the pass.
     const TDateTime now = Now();
-    for (int row = 1; row < grid->rows() && !grid->cell(0, row).isEmpty(); ++row) {
+    for (int row = 1; row < grid->rows() && !grid->cell(EventColumn::Description, row).isEmpty(); ++row) {
         // A row whose date or time does not read (a hand-edited store) keeps its old texts; the
         // rows below it are still refreshed, and nothing is reported on every tick.
-        const RowMoments::Moment moment = rowMoments.of(row, grid->cell(1, row), grid->cell(2, row), now);
+        const RowMoments::Moment moment = rowMoments.of(row, grid->cell(EventColumn::Date, row),
+                                                        grid->cell(EventColumn::Time, row), now);
         if (!moment.reads())
             continue;
         TDateDiffRec rec;
         computedatediff(rec, now, moment.value());
         QString secondsNumber;
         QString secondsWord;
-        grid->setCell(3, row, moment.weekday);
-        grid->setCell(4, row, ymdhms(rec, true, secondsNumber, secondsWord, false));
+        grid->setCell(EventColumn::Day, row, moment.weekday);
+        grid->setCell(EventColumn::When, row, ymdhms(rec, true, secondsNumber, secondsWord, false));
     }
 }
 
 void TfrmMain::scrollClick(int state)
 {
-    if (state == 2 && grid->row() > 1)
+    if (state == Spinner::upperHalfState && grid->row() > 1)
         grid->setRow(grid->row() - 1);
-    else if (state == 3 && grid->row() < lastEventRow())
+    else if (state == Spinner::lowerHalfState && grid->row() < lastEventRow())
         grid->setRow(grid->row() + 1);
     doDateDiff();
 }

@@ -76,7 +76,7 @@ void TfrmMain::createControls()
 {
     const QFont font = formFont(11);
     setFont(font);
-    resize(576, 426);
+    resize(designedSize);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setWindowIcon(QIcon(QStringLiteral(":/icons/dovrel.png")));
     setWindowIconText(Application::title());

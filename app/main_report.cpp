@@ -25,7 +25,8 @@ void TfrmMain::EsTile1Click()
     const QStringList lines = {
         StatusBar1->text(),
         QStringLiteral("Event: ") + lblName->caption(),
-        QStringLiteral("Scheduled For ") + grid->cell(1, row) + QStringLiteral("  ") + grid->cell(2, row),
+        QStringLiteral("Scheduled For ") + grid->cell(EventColumn::Date, row) + QStringLiteral("  ")
+            + grid->cell(EventColumn::Time, row),
         lblAll->caption() + lblAll2->caption() + QLatin1Char(' ') + lblAll3->caption() + orNext,
         lblWeekend->caption() + orNext,
         lblDays->caption() + orNext,

@@ -170,7 +170,8 @@ void TfrmMain::writeGrid()
         placeStoredEvents(store);
     QList<StoredEvent> events;
     for (int row = 1; row < grid->rows(); ++row)
-        events.append({grid->cell(0, row), myStrToDate(grid->cell(1, row)), grid->cell(2, row)});
+        events.append({grid->cell(EventColumn::Description, row),
+                       myStrToDate(grid->cell(EventColumn::Date, row)), grid->cell(EventColumn::Time, row)});
     // The sections past the last row are blank unless the store held more events than fit.
     events += eventsPastLastRow;
     writeEvents(store, events, grid->rows());
@@ -192,9 +193,9 @@ void TfrmMain::placeStoredEvents(const IniFile &store)
     const int lastRow = grid->rows() - 1;
     qsizetype placed = 0;
     for (int row = lastEventRow() + 1; placed < events.size() && row <= lastRow; ++placed, ++row) {
-        grid->setCell(0, row, events[placed].desc);
-        grid->setCell(1, row, DateToStr(events[placed].date));
-        grid->setCell(2, row, events[placed].time);
+        grid->setCell(EventColumn::Description, row, events[placed].desc);
+        grid->setCell(EventColumn::Date, row, DateToStr(events[placed].date));
+        grid->setCell(EventColumn::Time, row, events[placed].time);
     }
     eventsPastLastRow = events.mid(placed);
     eventsRead = true;

@@ -36,9 +36,9 @@ protected:
 
     void addEvent(int row, const QString &description, const QString &date, const QString &time)
     {
-        window->grid->setCell(0, row, description);
-        window->grid->setCell(1, row, date);
-        window->grid->setCell(2, row, time);
+        window->grid->setCell(EventColumn::Description, row, description);
+        window->grid->setCell(EventColumn::Date, row, date);
+        window->grid->setCell(EventColumn::Time, row, time);
     }
 
     // For cleanup(): closes the window, puts the machine back and fails when a window is left showing.

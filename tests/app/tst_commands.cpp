@@ -59,7 +59,7 @@ private:
     {
         QStringList names;
         for (int row = 1; row < grid()->rows(); ++row)
-            names << grid()->cell(0, row);
+            names << grid()->cell(EventColumn::Description, row);
         while (!names.isEmpty() && names.last().isEmpty())
             names.removeLast();
         return names;
@@ -175,7 +175,8 @@ private Q_SLOTS:
         } else if (auto *item = window->findChild<QAction *>(command)) {
             item->trigger();
         } else {
-            const QRect cell = grid()->visualRect(grid()->model()->index(grid()->row() - 1, 0));
+            const QRect cell = grid()->visualRect(
+                grid()->model()->index(grid()->row() - 1, EventColumn::Description));
             // A double click reaches the widget as a click followed by the double-click event.
             QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
             QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
@@ -327,8 +328,8 @@ private Q_SLOTS:
     void anEditThatMovesTheEventLeavesTheSelection()
     {
         fillList({"Apple", "Banana", "Cherry"});
-        grid()->setCell(3, 1, QStringLiteral("Sat"));
-        grid()->setCell(4, 1, QStringLiteral("1 dy "));
+        grid()->setCell(EventColumn::Day, 1, QStringLiteral("Sat"));
+        grid()->setCell(EventColumn::When, 1, QStringLiteral("1 dy "));
         grid()->setRow(1);
         const int topRow = grid()->topRow();
         EditorVisit visit;
@@ -364,13 +365,13 @@ private Q_SLOTS:
             store.write(QStringLiteral("[Entry1]\nDesc=%1\nDate=45367\nTime=09:00 AM\n").arg(longName).toUtf8());
         }
         openWindow();
-        QCOMPARE(grid()->cell(0, 1), longName.left(40));
+        QCOMPARE(grid()->cell(EventColumn::Description, 1), longName.left(40));
         grid()->setRow(1);
         EditorVisit visit;
         answerEditor(visit, true);
         window->btEdit->click();
         QCOMPARE(visit.name, longName.left(40));
-        QCOMPARE(grid()->cell(0, 1), longName.left(40));
+        QCOMPARE(grid()->cell(EventColumn::Description, 1), longName.left(40));
         QCOMPARE(stored(), QStringList{longName.left(40)});
     }
 
@@ -395,13 +396,13 @@ private Q_SLOTS:
         window->btEdit->click();
         QVERIFY(validTime);
         QCOMPARE(visit.time, QStringLiteral("09:05 PM"));
-        QCOMPARE(grid()->cell(2, 1), QStringLiteral("09:05 PM"));
+        QCOMPARE(grid()->cell(EventColumn::Time, 1), QStringLiteral("09:05 PM"));
     }
 
     void editOfADateThatIsNotADate()
     {
         fillList({"Alpha", "Broken", "Gamma"});
-        grid()->setCell(1, 2, QStringLiteral("13/45/2024"));
+        grid()->setCell(EventColumn::Date, 2, QStringLiteral("13/45/2024"));
         grid()->setRow(2);
         turnCyclingOn();
         const QStringList before = grid()->rowCells(2);
@@ -483,8 +484,8 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         fillList(numberedEvents(events));
         for (int row = 1; row <= events; ++row) {
-            grid()->setCell(3, row, QStringLiteral("Day %1").arg(row));
-            grid()->setCell(4, row, QStringLiteral("When %1").arg(row));
+            grid()->setCell(EventColumn::Day, row, QStringLiteral("Day %1").arg(row));
+            grid()->setCell(EventColumn::When, row, QStringLiteral("When %1").arg(row));
         }
         QList<QStringList> before;
         for (int row = 0; row < grid()->rows(); ++row)
@@ -512,7 +513,7 @@ private Q_SLOTS:
         window->btDelete->click();
         window->Timer1Timer();
         QCOMPARE(window->lblName->caption(), QStringLiteral("Beta"));
-        QCOMPARE(grid()->cell(0, 2), QString());
+        QCOMPARE(grid()->cell(EventColumn::Description, 2), QString());
     }
 
     void aDeletionIsStoredWhenTheWindowCloses()

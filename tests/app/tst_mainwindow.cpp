@@ -151,7 +151,7 @@ private Q_SLOTS:
 
     void rightHandButtonsLineUpFromTheRightEdge()
     {
-        QCOMPARE(window->frameGeometry().size(), QSize(576, 426));
+        QCOMPARE(window->frameGeometry().size(), TfrmMain::designedSize);
         QCOMPARE(window->btClose->x(), 495);
         QCOMPARE(window->btAbout->x(), 431);
         QCOMPARE(window->btCopy->x(), 367);
@@ -176,7 +176,7 @@ private Q_SLOTS:
         for (int row = 1; row <= 7; ++row)
             addEvent(row, QStringLiteral("Event %1").arg(row), "3/16/2024", "09:00 AM");
         QCOMPARE(window->findFirstBlankRow(), 8);
-        window->grid->setCell(0, 8, QStringLiteral(" "));
+        window->grid->setCell(EventColumn::Description, 8, QStringLiteral(" "));
         QCOMPARE(window->findFirstBlankRow(), 9);
         for (int row = 9; row <= 25; ++row)
             addEvent(row, QStringLiteral("Event %1").arg(row), "3/16/2024", "09:00 AM");
@@ -248,11 +248,11 @@ private Q_SLOTS:
         addEvent(2, QStringLiteral("Bad"), "not a date", "12:00 PM");
         addEvent(3, QStringLiteral("C"), "3/14/2024", "11:59 AM");
         window->Timer1Timer();
-        QCOMPARE(window->grid->cell(3, 1), QStringLiteral("Sat"));
-        QCOMPARE(window->grid->cell(4, 1), QStringLiteral("1 dy "));
-        QCOMPARE(window->grid->cell(4, 2), QString());
-        QCOMPARE(window->grid->cell(3, 3), QStringLiteral("Thu"));
-        QCOMPARE(window->grid->cell(4, 3), QStringLiteral("1 dy 1 min "));
+        QCOMPARE(window->grid->cell(EventColumn::Day, 1), QStringLiteral("Sat"));
+        QCOMPARE(window->grid->cell(EventColumn::When, 1), QStringLiteral("1 dy "));
+        QCOMPARE(window->grid->cell(EventColumn::When, 2), QString());
+        QCOMPARE(window->grid->cell(EventColumn::Day, 3), QStringLiteral("Thu"));
+        QCOMPARE(window->grid->cell(EventColumn::When, 3), QStringLiteral("1 dy 1 min "));
     }
 
     void aRowsNewTextsAreReadAtTheNextTick_data()
@@ -277,11 +277,11 @@ private Q_SLOTS:
         addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
         addEvent(2, QStringLiteral("B"), "3/16/2024", "12:00 PM");
         window->Timer1Timer();
-        window->grid->setCell(1, 2, date);
-        window->grid->setCell(2, 2, time);
+        window->grid->setCell(EventColumn::Date, 2, date);
+        window->grid->setCell(EventColumn::Time, 2, time);
         window->Timer1Timer();
-        QCOMPARE(window->grid->cell(3, 2), day);
-        QCOMPARE(window->grid->cell(4, 2), when);
+        QCOMPARE(window->grid->cell(EventColumn::Day, 2), day);
+        QCOMPARE(window->grid->cell(EventColumn::When, 2), when);
     }
 
     void aNewTextReadsAgainAfterAnUnreadableOne()
@@ -289,10 +289,10 @@ private Q_SLOTS:
         addEvent(1, QStringLiteral("A"), "3/16/2024", "12:00 PM");
         addEvent(2, QStringLiteral("B"), "x", "12:00 PM");
         window->Timer1Timer();
-        QCOMPARE(window->grid->cell(3, 2), QString());
-        window->grid->setCell(1, 2, QStringLiteral("3/16/2024"));
+        QCOMPARE(window->grid->cell(EventColumn::Day, 2), QString());
+        window->grid->setCell(EventColumn::Date, 2, QStringLiteral("3/16/2024"));
         window->Timer1Timer();
-        QCOMPARE(window->grid->cell(3, 2), QStringLiteral("Sat"));
+        QCOMPARE(window->grid->cell(EventColumn::Day, 2), QStringLiteral("Sat"));
     }
 
     void exchangedRowsKeepTheirOwnDays()
@@ -303,7 +303,7 @@ private Q_SLOTS:
         const QStringList first = window->grid->rowCells(1);
         window->grid->setRowCells(1, window->grid->rowCells(2));
         window->grid->setRowCells(2, first);
-        window->grid->setCell(3, 1, QString());
+        window->grid->setCell(EventColumn::Day, 1, QString());
         window->Timer1Timer();
         QCOMPARE(window->grid->rowCells(1), (QStringList{"B", "3/18/2024", "12:00 PM", "Mon", "3 dys "}));
         QCOMPARE(window->grid->rowCells(2), (QStringList{"A", "3/16/2024", "12:00 PM", "Sat", "1 dy "}));
@@ -327,7 +327,7 @@ private Q_SLOTS:
         window->Timer1Timer();
         sandbox->setNow(now);
         window->Timer1Timer();
-        QCOMPARE(window->grid->cell(4, 1), when);
+        QCOMPARE(window->grid->cell(EventColumn::When, 1), when);
         QCOMPARE(window->lblDays->caption(), days);
     }
 
@@ -340,7 +340,7 @@ private Q_SLOTS:
         sandbox->advanceSeconds(5);
         window->Timer1Timer();
         QCOMPARE(captions(), shown);
-        QCOMPARE(window->grid->cell(4, 1), QStringLiteral("1 dy "));
+        QCOMPARE(window->grid->cell(EventColumn::When, 1), QStringLiteral("1 dy "));
     }
 
     void cyclingStepsOnEveryThirdTickAndWraps()

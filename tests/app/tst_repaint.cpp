@@ -69,7 +69,8 @@ private Q_SLOTS:
 
     void aTickOfTheSecondsRepaintsOnlyWhatChanged()
     {
-        const QStringList before = {window->lblAll->caption(), window->lblSecs->caption(), window->grid->cell(3, 1)};
+        const QStringList before = {window->lblAll->caption(), window->lblSecs->caption(),
+                                    window->grid->cell(EventColumn::Day, 1)};
         PaintRecorder recorder(window.get());
         sandbox->setNow(noonAnd(29));
         window->Timer1Timer();
@@ -77,10 +78,13 @@ private Q_SLOTS:
 
         // The seconds number of the breakdown, the last digit of the seconds total, the status
         // line and the When cells changed; nothing else did.
-        QCOMPARE((QStringList{window->lblAll->caption(), window->lblSecs->caption(), window->grid->cell(3, 1)}), before);
+        QCOMPARE((QStringList{window->lblAll->caption(), window->lblSecs->caption(),
+                              window->grid->cell(EventColumn::Day, 1)}),
+                 before);
         QRegion allowed = QRegion(inWindow(window->lblAll2)) + inWindow(window->lblSecs2) + inWindow(window->StatusBar1);
         for (int row = 1; row <= 3; ++row) {
-            const QRect cell = window->grid->visualRect(window->grid->model()->index(row - 1, 4));
+            const QRect cell = window->grid->visualRect(
+                window->grid->model()->index(row - 1, EventColumn::When));
             allowed += cell.translated(window->grid->viewport()->mapTo(window.get(), QPoint()));
         }
         verifyPaintedOnly(recorder, {window->lblAll2, window->lblSecs2, window->StatusBar1, window->grid->viewport()}, allowed);

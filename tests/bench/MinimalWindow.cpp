@@ -1,6 +1,7 @@
 #include "MinimalWindow.h"
 
 #include "FormFont.h"
+#include "main.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -26,7 +27,7 @@ MinimalWindow::MinimalWindow()
 {
     // The main window's sizes and fonts, so that both show as many labels, rows and characters.
     setFont(formFont(11));
-    resize(576, 426);
+    resize(TfrmMain::designedSize);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
