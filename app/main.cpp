@@ -168,7 +168,7 @@ int TfrmMain::closeAtSessionEnd()
     try {
         FormClose();
         return 0;
-    } catch (const Exception &error) {
+    } catch (const EIniFileException &error) {
         std::cerr << qPrintable(error.message()) << std::endl;
     } catch (const std::exception &error) {
         std::cerr << error.what() << std::endl;

@@ -4,6 +4,7 @@
 
 #include "AboutBox.h"
 #include "AutoRun.h"
+#include "Exceptions.h"
 #include "FormMagnet.h"
 #include "MessageDialog.h"
 #include "RaisedLabel.h"
@@ -76,7 +77,7 @@ void TfrmMain::Loaddifferentbackgroundbitmap1Click()
     try {
         EsTile1->setBitmap(TileBackground::loadBitmap(fileName));
         bitmapFile = fileName;
-    } catch (...) {
+    } catch (const Exception &) {
         MessageDlg(QStringLiteral("Unable to assign bitmap."), MessageType::Error, QMessageBox::Ok);
         EsTile1->setBitmap(Image1->pixmap());
     }

@@ -156,7 +156,7 @@ qint32 TfrmMain::myStrToDate(const QString &text) const
 {
     try {
         return static_cast<qint32>(std::trunc(StrToDate(text)));
-    } catch (const Exception &) {
+    } catch (const EConvertError &) {
         return 0;
     }
 }
