@@ -42,7 +42,7 @@ QStringList numberedEvents(int count)
 
 } // namespace
 
-class tst_Commands : public QObject, private MainWindowFixture {
+class tst_commands : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -529,5 +529,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Commands)
+QTEST_MAIN(tst_commands)
 #include "tst_commands.moc"

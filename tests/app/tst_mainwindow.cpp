@@ -38,7 +38,7 @@ TDateTime march15(int hour, int minute, int second)
 
 } // namespace
 
-class tst_MainWindow : public QObject, private MainWindowFixture {
+class tst_mainwindow : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -536,5 +536,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_MainWindow)
+QTEST_MAIN(tst_mainwindow)
 #include "tst_mainwindow.moc"

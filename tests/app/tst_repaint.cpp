@@ -28,7 +28,7 @@ TDateTime noonAnd(int seconds)
 
 } // namespace
 
-class tst_Repaint : public QObject, private MainWindowFixture {
+class tst_repaint : public QObject, private MainWindowFixture {
     Q_OBJECT
 
     QWidget *statusPanel() const { return window->StatusBar1->findChild<QLabel *>(QStringLiteral("panel")); }
@@ -119,5 +119,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Repaint)
+QTEST_MAIN(tst_repaint)
 #include "tst_repaint.moc"

@@ -71,7 +71,7 @@ bool samePixels(const QPixmap &a, const QPixmap &b)
 
 } // namespace
 
-class tst_Report : public QObject, private MainWindowFixture {
+class tst_report : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -361,5 +361,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Report)
+QTEST_MAIN(tst_report)
 #include "tst_report.moc"

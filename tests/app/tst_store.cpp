@@ -82,7 +82,7 @@ private:
 
 } // namespace
 
-class tst_Store : public QObject, private MainWindowFixture {
+class tst_store : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -704,5 +704,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Store)
+QTEST_MAIN(tst_store)
 #include "tst_store.moc"

@@ -28,7 +28,7 @@ QStringList storedEvents(const QString &path)
 
 } // namespace
 
-class tst_Dovrel : public QObject {
+class tst_dovrel : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -76,5 +76,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Dovrel)
+QTEST_GUILESS_MAIN(tst_dovrel)
 #include "tst_dovrel.moc"

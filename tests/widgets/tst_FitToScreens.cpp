@@ -5,7 +5,7 @@
 class tst_FitToScreens : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void fit_data();
     void fit();
 };

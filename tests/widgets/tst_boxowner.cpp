@@ -41,7 +41,7 @@ Owner ownerOfBox(const RaiseBox &raise)
 
 Q_DECLARE_METATYPE(RaiseBox)
 
-class tst_BoxOwner : public QObject {
+class tst_boxowner : public QObject {
     Q_OBJECT
 
 private:
@@ -110,5 +110,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_BoxOwner)
+QTEST_MAIN(tst_boxowner)
 #include "tst_boxowner.moc"

@@ -32,7 +32,7 @@ HourMinute hourMinuteOf(TDateTime value)
 
 } // namespace
 
-class tst_timebar : public QObject {
+class tst_Timebar : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -479,5 +479,5 @@ private:
     std::unique_ptr<TestSandbox> m_sandbox;
 };
 
-QTEST_MAIN(tst_timebar)
-#include "tst_timebar.moc"
+QTEST_MAIN(tst_Timebar)
+#include "tst_Timebar.moc"

@@ -76,7 +76,7 @@ QStringList repeated(const QString &key, int count)
 
 } // namespace
 
-class tst_sortgrid : public QObject {
+class tst_Sortgrid : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -306,5 +306,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_sortgrid)
-#include "tst_sortgrid.moc"
+QTEST_MAIN(tst_Sortgrid)
+#include "tst_Sortgrid.moc"

@@ -24,7 +24,7 @@ LocaleSettings dottedTwentyFourHour()
 
 } // namespace
 
-class tst_timefield : public QObject {
+class tst_TimeField : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -298,5 +298,5 @@ private:
 
 };
 
-QTEST_MAIN(tst_timefield)
-#include "tst_timefield.moc"
+QTEST_MAIN(tst_TimeField)
+#include "tst_TimeField.moc"

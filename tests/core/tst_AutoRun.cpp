@@ -21,7 +21,7 @@ QByteArray entryFor(const QByteArray &execLine)
 class tst_AutoRun : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_sandbox = std::make_unique<TestSandbox>(); }
     void cleanup() { m_sandbox.reset(); }
 
@@ -121,4 +121,4 @@ void tst_AutoRun::executablePathIsQuoted()
 }
 
 QTEST_GUILESS_MAIN(tst_AutoRun)
-#include "tst_autorun.moc"
+#include "tst_AutoRun.moc"

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class tst_datefield : public QObject {
+class tst_DateField : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -130,5 +130,5 @@ private:
     }
 };
 
-QTEST_MAIN(tst_datefield)
-#include "tst_datefield.moc"
+QTEST_MAIN(tst_DateField)
+#include "tst_DateField.moc"

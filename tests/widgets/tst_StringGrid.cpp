@@ -55,7 +55,7 @@ std::pair<int, int> inkColumns(const QImage &image)
 
 } // namespace
 
-class tst_stringgrid : public QObject {
+class tst_StringGrid : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -351,5 +351,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_stringgrid)
-#include "tst_stringgrid.moc"
+QTEST_MAIN(tst_StringGrid)
+#include "tst_StringGrid.moc"

@@ -52,4 +52,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(tst_SessionEndSignals)
-#include "tst_sessionendsignals.moc"
+#include "tst_SessionEndSignals.moc"

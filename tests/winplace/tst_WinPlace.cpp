@@ -49,7 +49,7 @@ struct PlacedWindow {
 class tst_WinPlace : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_sandbox = std::make_unique<TestSandbox>(); }
     void cleanup();
 
@@ -341,4 +341,4 @@ void tst_WinPlace::windowThatNeverExistedIsNotSaved()
 }
 
 QTEST_MAIN(tst_WinPlace)
-#include "tst_winplace.moc"
+#include "tst_WinPlace.moc"

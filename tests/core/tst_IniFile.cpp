@@ -95,7 +95,7 @@ private:
 class tst_IniFile : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_sandbox = std::make_unique<TestSandbox>(); }
     void cleanup() { m_sandbox.reset(); }
 
@@ -547,4 +547,4 @@ void tst_IniFile::leftoverTemporaryFileIsIgnored()
 }
 
 QTEST_GUILESS_MAIN(tst_IniFile)
-#include "tst_inifile.moc"
+#include "tst_IniFile.moc"

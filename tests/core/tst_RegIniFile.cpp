@@ -41,7 +41,7 @@ QString errorOf(const std::function<void()> &action)
 class tst_RegIniFile : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { m_sandbox = std::make_unique<TestSandbox>(); }
     void cleanup() { m_sandbox.reset(); }
 
@@ -284,4 +284,4 @@ void tst_RegIniFile::hiveBeyondTheSizeLimitIsNeverReplaced()
 }
 
 QTEST_GUILESS_MAIN(tst_RegIniFile)
-#include "tst_reginifile.moc"
+#include "tst_RegIniFile.moc"
