@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -53,32 +52,6 @@ QString numberedEvent(int n)
 {
     return QStringLiteral("Event %1 | 1/%2/2024 | 10:00 AM").arg(n, 2, 10, QLatin1Char('0')).arg(n);
 }
-
-// Closes every modal box that shows while it lives, and keeps its texts: a start-up that should be
-// silent fails the test instead of hanging in a box nobody answers.
-class ModalWatch {
-public:
-    ModalWatch()
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                m_texts << box->text();
-                box->done(QMessageBox::Ok);
-            } else if (QWidget *modal = QApplication::activeModalWidget()) {
-                m_texts << modal->objectName();
-                modal->close();
-            }
-        });
-        m_poll.start();
-    }
-
-    const QStringList &texts() const { return m_texts; }
-
-private:
-    QTimer m_poll;
-    QStringList m_texts;
-};
 
 } // namespace
 

@@ -3,9 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs)
 {
@@ -40,4 +40,19 @@ void clickButton(QWidget *dialog, const QString &text)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no button \"%1\" in the dialog").arg(text)));
+}
+
+ModalWatch::ModalWatch()
+{
+    m_poll.setInterval(10);
+    QObject::connect(&m_poll, &QTimer::timeout, [this] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            m_texts << box->text();
+            box->done(QMessageBox::Ok);
+        } else if (QWidget *modal = QApplication::activeModalWidget()) {
+            m_texts << modal->objectName();
+            modal->close();
+        }
+    });
+    m_poll.start();
 }

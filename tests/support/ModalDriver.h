@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -12,3 +14,17 @@ void answerNextModal(std::function<void(QWidget *)> answer, int timeoutMs = 5000
 // Presses the button with this text (mnemonic ampersands ignored) in a dialog; fails the test when
 // there is none.
 void clickButton(QWidget *dialog, const QString &text);
+
+// Closes every modal box that shows while it lives, and keeps its texts (a message box's text, the
+// object name of any other modal widget): a step that should be silent fails the test instead of
+// hanging in a box nobody answers.
+class ModalWatch {
+public:
+    ModalWatch();
+
+    const QStringList &texts() const { return m_texts; }
+
+private:
+    QTimer m_poll;
+    QStringList m_texts;
+};
