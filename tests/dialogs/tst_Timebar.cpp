@@ -1,18 +1,15 @@
 #include "Timebar.h"
 
 #include "DateTime.h"
+#include "DialogFixture.h"
 #include "ModalDriver.h"
-#include "TestSandbox.h"
 #include "TimeField.h"
-#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-
-#include <memory>
 
 namespace {
 
@@ -32,19 +29,13 @@ HourMinute hourMinuteOf(TDateTime value)
 
 } // namespace
 
-class tst_Timebar : public QObject {
+class tst_Timebar : public QObject, private DialogFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Q_INIT_RESOURCE(dialogs); }
-
-    void init() { m_sandbox = std::make_unique<TestSandbox>(45366 + EncodeTime(14, 22, 33, 0)); }
-
-    void cleanup()
-    {
-        m_sandbox.reset();
-        verifyNoWindowLeftVisible();
-    }
+    void initTestCase() { setUpResources(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void formIsFixedAndLaidOutInPixels_data()
     {
@@ -417,7 +408,7 @@ private Q_SLOTS:
         TfrmTimePopup picker(nullptr);
         picker.settime(0.25);
         picker.show();
-        m_sandbox->setNow(45366 + EncodeTime(20, 10, 5, 0));
+        sandbox->setNow(fixedDay + EncodeTime(20, 10, 5, 0));
         picker.sbNow->click();
         QCOMPARE(picker.ovcTime->asDateTime(), EncodeTime(20, 10, 5, 0));
         QCOMPARE(picker.imTop->x(), TfrmTimePopup::TimetoX(20, 10) + 3);
@@ -431,7 +422,7 @@ private Q_SLOTS:
         picker.show();
         QCOMPARE(picker.sbNow->text(), QStringLiteral("It is now 2:22 PM"));
         QTest::mousePress(picker.Image1, Qt::LeftButton, {}, QPoint(100, barMiddle));
-        m_sandbox->advanceSeconds(60);
+        sandbox->advanceSeconds(60);
         QTRY_COMPARE_WITH_TIMEOUT(picker.sbNow->text(), QStringLiteral("It is now 2:23 PM"), 3000);
         int hour, minute;
         TfrmTimePopup::Xtotime(100, hour, minute);
@@ -474,9 +465,6 @@ private Q_SLOTS:
         if (how == QLatin1String("double click"))
             QCOMPARE(picker.ovcTime->asDateTime(), 0.5);
     }
-
-private:
-    std::unique_ptr<TestSandbox> m_sandbox;
 };
 
 QTEST_MAIN(tst_Timebar)

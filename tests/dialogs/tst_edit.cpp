@@ -2,11 +2,10 @@
 
 #include "DateField.h"
 #include "DateTime.h"
+#include "DialogFixture.h"
 #include "ModalDriver.h"
-#include "TestSandbox.h"
 #include "TimeField.h"
 #include "Timebar.h"
-#include "WindowChecks.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,21 +18,14 @@
 #include <QToolButton>
 
 #include <functional>
-#include <memory>
 
-class tst_edit : public QObject {
+class tst_edit : public QObject, private DialogFixture {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { Q_INIT_RESOURCE(dialogs); }
-
-    void init() { m_sandbox = std::make_unique<TestSandbox>(45366 + EncodeTime(14, 22, 33, 0)); }
-
-    void cleanup()
-    {
-        m_sandbox.reset();
-        verifyNoWindowLeftVisible();
-    }
+    void initTestCase() { setUpResources(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void controlsStandWhereTheFormPutsThem_data()
     {
@@ -375,8 +367,6 @@ private:
         editor.btOK->click();
         return shown;
     }
-
-    std::unique_ptr<TestSandbox> m_sandbox;
 };
 
 QTEST_MAIN(tst_edit)
