@@ -2,6 +2,7 @@
 
 #include "StoredFile.h"
 #include "StoredText.h"
+#include "StrToInt.h"
 #include "Exceptions.h"
 
 #include <QDir>
@@ -70,10 +71,8 @@ std::optional<QString> takeQuoted(QStringView &text)
 
 bool isHexDigits(QStringView text)
 {
-    return !text.isEmpty() && text.size() <= 8 && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-    });
+    return !text.isEmpty() && text.size() <= 8
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return hexDigitValue(c) >= 0; });
 }
 
 } // namespace
