@@ -34,14 +34,6 @@ QLabel *imageLabel(QWidget *parent, const QString &resource, const QRect &place)
     return label;
 }
 
-void decodeHourMinute(TDateTime value, int &hour, int &minute)
-{
-    quint16 h, m, s, ms;
-    DecodeTime(value, h, m, s, ms);
-    hour = h;
-    minute = m;
-}
-
 } // namespace
 
 TfrmTimePopup::TfrmTimePopup(QWidget *owner)
@@ -241,8 +233,7 @@ void TfrmTimePopup::FormShow()
 
 void TfrmTimePopup::FormKeyDown(int &key)
 {
-    int hour, minute;
-    decodeHourMinute(ovcTime->asDateTime(), hour, minute);
+    const auto [hour, minute, second, millisecond] = decodedTime(ovcTime->asDateTime());
     const auto stepTo = [this](int h, int m) { ovcTime->setAsDateTime(EncodeTime(h, m, 0, 0)); };
     switch (key) {
     case Qt::Key_Up:
@@ -287,10 +278,9 @@ void TfrmTimePopup::ovcTimeChange()
 void TfrmTimePopup::sbNowClick()
 {
     const TDateTime now = Now();
-    int hour, minute;
-    decodeHourMinute(now, hour, minute);
+    const ClockTime time = decodedTime(now);
     ovcTime->setAsDateTime(now);
-    drawPointer(TimetoX(hour, minute), false);
+    drawPointer(TimetoX(time.hour, time.minute), false);
     setClockCaption();
 }
 
@@ -345,9 +335,8 @@ bool TfrmTimePopup::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmTimePopup::placePointerFromField()
 {
-    int hour, minute;
-    decodeHourMinute(ovcTime->asDateTime(), hour, minute);
-    drawPointer(TimetoX(hour, minute), false);
+    const ClockTime time = decodedTime(ovcTime->asDateTime());
+    drawPointer(TimetoX(time.hour, time.minute), false);
 }
 
 void TfrmTimePopup::setClockCaption()

@@ -313,15 +313,8 @@ bool isBlankInDateText(QChar c)
 QString FormatDateTime(const QString &pattern, TDateTime value)
 {
     const LocaleSettings &settings = LocaleSettings::current();
-    quint16 year = 0;
-    quint16 month = 0;
-    quint16 day = 0;
-    quint16 hour = 0;
-    quint16 minute = 0;
-    quint16 second = 0;
-    quint16 millisecond = 0;
-    DecodeDate(value, year, month, day);
-    DecodeTime(value, hour, minute, second, millisecond);
+    const auto [year, month, day] = decodedDate(value);
+    const auto [hour, minute, second, millisecond] = decodedTime(value);
 
     const QList<PatternToken> tokens = tokenizePattern(pattern);
     bool twelveHour = false;
@@ -390,12 +383,8 @@ std::optional<TDateTime> ReadDate(const QString &text, int firstYearOfTwoDigitYe
 
 TDateTime StrToDate(const QString &text)
 {
-    quint16 year = 0;
-    quint16 month = 0;
-    quint16 day = 0;
-    DecodeDate(Now(), year, month, day);
     TDateTime result = 0;
-    if (!tryStrToDate(text, year - 50, result))
+    if (!tryStrToDate(text, decodedDate(Now()).year - 50, result))
         throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
     return result;
 }

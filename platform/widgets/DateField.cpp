@@ -18,9 +18,8 @@ constexpr int epoch = 1950; // two-digit years fall into epoch .. epoch + 99
 
 QDate qDateOf(TDateTime value)
 {
-    quint16 year, month, day;
-    DecodeDate(value, year, month, day);
-    return QDate(year, month, day);
+    const CivilDate date = decodedDate(value);
+    return QDate(date.year, date.month, date.day);
 }
 
 } // namespace
