@@ -5,6 +5,7 @@
 #include "StrToInt.h"
 #include "Exceptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -87,8 +88,8 @@ RegIniFile::RegIniFile(const QString &keyPath)
 
 QString RegIniFile::hivePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Halvenor Corporation/registry.reg");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QCoreApplication::organizationName() + QStringLiteral("/registry.reg");
 }
 
 void RegIniFile::load()
