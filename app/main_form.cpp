@@ -226,45 +226,39 @@ void TfrmMain::createControls()
 void TfrmMain::connectHandlers()
 {
     // Each handler runs inside the application's guard, so an error ends in its error box.
-    const auto bind = [this](auto *sender, auto signal, void (TfrmMain::*handler)()) {
-        connect(sender, signal, this, [this, handler] { Application::guard([&] { (this->*handler)(); }); });
-    };
-
-    bind(btClose, &QPushButton::clicked, &TfrmMain::btCloseClick);
-    bind(btAdd, &QPushButton::clicked, &TfrmMain::btAddClick);
-    bind(Add1, &QAction::triggered, &TfrmMain::btAddClick);
-    bind(btEdit, &QPushButton::clicked, &TfrmMain::btEditClick);
-    bind(Edit1, &QAction::triggered, &TfrmMain::btEditClick);
-    bind(grid, &StringGrid::doubleClicked, &TfrmMain::btEditClick);
-    bind(btDelete, &QPushButton::clicked, &TfrmMain::btDeleteClick);
-    bind(Delete1, &QAction::triggered, &TfrmMain::btDeleteClick);
-    bind(Timer1, &QTimer::timeout, &TfrmMain::Timer1Timer);
-    bind(grid, &StringGrid::mouseReleased, &TfrmMain::gridMouseUp);
-    bind(EsTile1, &TileBackground::clicked, &TfrmMain::EsTile1Click);
+    Application::connectGuarded(btClose, &QPushButton::clicked, this, &TfrmMain::btCloseClick);
+    Application::connectGuarded(btAdd, &QPushButton::clicked, this, &TfrmMain::btAddClick);
+    Application::connectGuarded(Add1, &QAction::triggered, this, &TfrmMain::btAddClick);
+    Application::connectGuarded(btEdit, &QPushButton::clicked, this, &TfrmMain::btEditClick);
+    Application::connectGuarded(Edit1, &QAction::triggered, this, &TfrmMain::btEditClick);
+    Application::connectGuarded(grid, &StringGrid::doubleClicked, this, &TfrmMain::btEditClick);
+    Application::connectGuarded(btDelete, &QPushButton::clicked, this, &TfrmMain::btDeleteClick);
+    Application::connectGuarded(Delete1, &QAction::triggered, this, &TfrmMain::btDeleteClick);
+    Application::connectGuarded(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    Application::connectGuarded(grid, &StringGrid::mouseReleased, this, &TfrmMain::gridMouseUp);
+    Application::connectGuarded(EsTile1, &TileBackground::clicked, this, &TfrmMain::EsTile1Click);
     for (RaisedLabel *label : {lblName, lblAll, lblAll2, lblWeekend, lblDays, lblHour, lblMin, lblSecs})
-        bind(label, &RaisedLabel::clicked, &TfrmMain::EsTile1Click);
-    bind(btCopy, &QPushButton::clicked, &TfrmMain::EsTile1Click);
+        Application::connectGuarded(label, &RaisedLabel::clicked, this, &TfrmMain::EsTile1Click);
+    Application::connectGuarded(btCopy, &QPushButton::clicked, this, &TfrmMain::EsTile1Click);
     // The handlers of the three option items turn their own check marks, so the mark that the menu
     // has already turned is put back first.
-    const auto bindOption = [this](QAction *item, void (TfrmMain::*handler)()) {
-        connect(item, &QAction::triggered, this, [this, item, handler] {
+    for (const auto &[item, handler] : {std::pair{Stayontop1, &TfrmMain::Stayontop1Click},
+                                        std::pair{Cyclethroughevents1, &TfrmMain::Cyclethroughevents1Click},
+                                        std::pair{Runonreboot1, &TfrmMain::Runonreboot1Click}})
+        Application::connectGuarded(item, &QAction::triggered, this, [this, item, handler] {
             item->setChecked(!item->isChecked());
-            Application::guard([&] { (this->*handler)(); });
+            (this->*handler)();
         });
-    };
-    bindOption(Stayontop1, &TfrmMain::Stayontop1Click);
-    bindOption(Cyclethroughevents1, &TfrmMain::Cyclethroughevents1Click);
-    bindOption(Runonreboot1, &TfrmMain::Runonreboot1Click);
-    bind(Loaddifferentbackgroundbitmap1, &QAction::triggered, &TfrmMain::Loaddifferentbackgroundbitmap1Click);
-    bind(btAbout, &QPushButton::clicked, &TfrmMain::btAboutClick);
+    Application::connectGuarded(Loaddifferentbackgroundbitmap1, &QAction::triggered, this,
+                                &TfrmMain::Loaddifferentbackgroundbitmap1Click);
+    Application::connectGuarded(btAbout, &QPushButton::clicked, this, &TfrmMain::btAboutClick);
+    Application::connectGuarded(scroll, &Spinner::clicked, this, &TfrmMain::scrollClick);
 
-    connect(scroll, &Spinner::clicked, this, [this](int state) { Application::guard([&] { scrollClick(state); }); });
-
-    connect(grid, &StringGrid::contextMenuRequested, this,
-            [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
+    Application::connectGuarded(grid, &StringGrid::contextMenuRequested, this,
+                                [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu2->popup(mapToGlobal(pos)); });
+    Application::connectGuarded(this, &QWidget::customContextMenuRequested, this,
+                                [this](const QPoint &pos) { PopupMenu2->popup(mapToGlobal(pos)); });
 
     Panel1->installEventFilter(this);
 }

@@ -90,15 +90,15 @@ TfrmTimePopup::TfrmTimePopup(QWidget *owner)
     Image1->installEventFilter(this);
     imBot->installEventFilter(this);
 
-    connect(sbNow, &QToolButton::clicked, this, [this] { Application::guard([this] { sbNowClick(); }); });
-    connect(btOK, &QPushButton::clicked, this, [this] { Application::guard([this] { btOKClick(); }); });
-    connect(btCancel, &QPushButton::clicked, this, [this] { Application::guard([this] { btCancelClick(); }); });
-    connect(ovcTime, &TimeField::userChanged, this, [this] { Application::guard([this] { ovcTimeChange(); }); });
+    Application::connectGuarded(sbNow, &QToolButton::clicked, this, &TfrmTimePopup::sbNowClick);
+    Application::connectGuarded(btOK, &QPushButton::clicked, this, &TfrmTimePopup::btOKClick);
+    Application::connectGuarded(btCancel, &QPushButton::clicked, this, &TfrmTimePopup::btCancelClick);
+    Application::connectGuarded(ovcTime, &TimeField::userChanged, this, &TfrmTimePopup::ovcTimeChange);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Application::guard([this] { Timer1Timer(); }); });
+    Application::connectGuarded(Timer1, &QTimer::timeout, this, &TfrmTimePopup::Timer1Timer);
     Timer1->start();
 
     centreOnScreen(this);

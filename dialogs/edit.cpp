@@ -123,17 +123,15 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     Memo1->setTabChangesFocus(true);
     edName->setFocus();
 
-    connect(edName, &QLineEdit::textEdited, this, [this] { Application::guard([this] { cleanDescription(); }); });
+    Application::connectGuarded(edName, &QLineEdit::textEdited, this, &TfrmEdit::cleanDescription);
     // The field trims its blanks when it is left.
-    connect(edName, &QLineEdit::editingFinished, this, [this] {
-        Application::guard([this] {
-            if (edName->text() != edName->text().trimmed())
-                edName->setText(edName->text().trimmed());
-        });
+    Application::connectGuarded(edName, &QLineEdit::editingFinished, this, [this] {
+        if (edName->text() != edName->text().trimmed())
+            edName->setText(edName->text().trimmed());
     });
-    connect(btOK, &QPushButton::clicked, this, [this] { Application::guard([this] { btOKClick(); }); });
+    Application::connectGuarded(btOK, &QPushButton::clicked, this, &TfrmEdit::btOKClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { Application::guard([this] { SpeedButton2Click(); }); });
+    Application::connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TfrmEdit::SpeedButton2Click);
 
     centreOnScreen(this);
     FormCreate();

@@ -13,8 +13,8 @@ int main(int argc, char *argv[])
     TfrmMain frmMain;
     // A session that ends closes the window as Exit does, so nothing of this run is lost.
     const SessionEndSignals sessionEnd;
-    QObject::connect(&sessionEnd, &SessionEndSignals::received, &frmMain,
-                     [&frmMain] { QCoreApplication::exit(frmMain.closeAtSessionEnd()); });
+    Application::connectGuarded(&sessionEnd, &SessionEndSignals::received, &frmMain,
+                                [&frmMain] { QCoreApplication::exit(frmMain.closeAtSessionEnd()); });
     frmMain.show();
     return application.exec();
 }

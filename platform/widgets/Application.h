@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 // The application object. It carries the program's title, which is also the name under which the
 // desktop lists the program, and is the one place where an error that no handler caught is shown:
@@ -35,6 +38,26 @@ public:
             handler();
         } catch (...) {
             reportException(std::current_exception());
+        }
+    }
+
+    // Connects a signal to program code, which then runs inside guard(). The handler takes the
+    // signal's arguments or none; a member function is called on the context.
+    template<typename Sender, typename Signal, typename Context, typename Handler>
+    static QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, Context *context,
+                                                  Handler handler)
+    {
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            return connectGuarded(sender, signal, context, std::bind_front(handler, context));
+        } else {
+            return QObject::connect(sender, signal, context, [handler = std::move(handler)](const auto &...arguments) {
+                guard([&] {
+                    if constexpr (std::is_invocable_v<const Handler &, decltype(arguments)...>)
+                        handler(arguments...);
+                    else
+                        handler();
+                });
+            });
         }
     }
 
