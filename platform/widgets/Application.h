@@ -63,5 +63,10 @@ public:
 
     static void reportException(std::exception_ptr error);
 
+    // Logged as a warning, besides the report, when an exception reaches the event loop: some
+    // handler lacks its guard. Tests fail on it.
+    static constexpr char unguardedHandlerMessage[] =
+        "An exception left a handler that runs outside Application::guard";
+
     bool notify(QObject *receiver, QEvent *event) override;
 };
