@@ -27,24 +27,19 @@ void TfrmMain::computedatediff(TDateDiffRec &rec, TDateTime first, TDateTime sec
     const TDateTime later = rec.inFuture ? second : first;
     const TDateTime earlier = rec.inFuture ? first : second;
 
-    quint16 laterYear = 0, laterMonth = 0, laterDay = 0;
-    quint16 earlierYear = 0, earlierMonth = 0, earlierDay = 0;
-    quint16 laterHour = 0, laterMinute = 0, laterSecond = 0;
-    quint16 earlierHour = 0, earlierMinute = 0, earlierSecond = 0;
-    quint16 milliseconds = 0;
-    DecodeDate(later, laterYear, laterMonth, laterDay);
-    DecodeDate(earlier, earlierYear, earlierMonth, earlierDay);
-    DecodeTime(later, laterHour, laterMinute, laterSecond, milliseconds);
-    DecodeTime(earlier, earlierHour, earlierMinute, earlierSecond, milliseconds);
+    const CivilDate laterDate = decodedDate(later);
+    const CivilDate earlierDate = decodedDate(earlier);
+    const ClockTime laterTime = decodedTime(later);
+    const ClockTime earlierTime = decodedTime(earlier);
 
-    rec.years = laterYear - earlierYear;
-    rec.months = laterMonth - earlierMonth;
-    rec.days = laterDay - earlierDay;
-    rec.hours = laterHour - earlierHour;
-    rec.minutes = laterMinute - earlierMinute;
-    rec.seconds = laterSecond - earlierSecond;
+    rec.years = laterDate.year - earlierDate.year;
+    rec.months = laterDate.month - earlierDate.month;
+    rec.days = laterDate.day - earlierDate.day;
+    rec.hours = laterTime.hour - earlierTime.hour;
+    rec.minutes = laterTime.minute - earlierTime.minute;
+    rec.seconds = laterTime.second - earlierTime.second;
 
-    qint32 laterDayOfMonth = laterDay;
+    qint32 laterDayOfMonth = laterDate.day;
     if (rec.seconds < 0) {
         rec.seconds += 60;
         --rec.minutes;
@@ -59,7 +54,7 @@ void TfrmMain::computedatediff(TDateDiffRec &rec, TDateTime first, TDateTime sec
         --laterDayOfMonth;
     }
     if (rec.days < 0) {
-        rec.days = monthLength(earlierYear, earlierMonth) - earlierDay + laterDayOfMonth;
+        rec.days = monthLength(earlierDate.year, earlierDate.month) - earlierDate.day + laterDayOfMonth;
         --rec.months;
     }
     if (rec.months < 0) {

@@ -8,6 +8,7 @@
 #include "AutoRun.h"
 #include "FormFont.h"
 #include "FormMagnet.h"
+#include "FormSetup.h"
 #include "MenuButton.h"
 #include "NoHint.h"
 #include "RaisedLabel.h"
@@ -41,8 +42,7 @@ QFont figureFont(int pixelHeight)
 RaisedLabel *makeFigureLabel(QWidget *parent, const char *name, int left, int top, int pixelHeight,
                              bool withHint)
 {
-    auto *label = new RaisedLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto *label = makeNamed<RaisedLabel>(parent, name);
     label->setFont(figureFont(pixelHeight));
     label->move(left, top);
     if (withHint)
@@ -55,8 +55,7 @@ RaisedLabel *makeFigureLabel(QWidget *parent, const char *name, int left, int to
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QString &hint,
                         int left, int width)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    auto *button = makeNamed<QPushButton>(parent, name, caption);
     button->setGeometry(left, 8, width, 25);
     button->setToolTip(hint);
     return button;
@@ -85,14 +84,12 @@ void TfrmMain::createControls()
     clientLayout->setContentsMargins(0, 0, 0, 0);
     clientLayout->setSpacing(0);
 
-    Split = new Splitter(this);
-    Split->setObjectName(QStringLiteral("Split"));
+    Split = makeNamed<Splitter>(this, "Split");
     Split->setPosition(200);
     clientLayout->addWidget(Split, 1);
 
     // Upper section: the figures over the tiled background.
-    EsTile1 = new TileBackground;
-    EsTile1->setObjectName(QStringLiteral("EsTile1"));
+    EsTile1 = makeNamed<TileBackground>(Split, "EsTile1");
     EsTile1->setToolTip(clipboardHint);
     EsTile1->setBitmap(QPixmap(QStringLiteral(":/backgrounds/initial.bmp")));
     Split->addWidget(EsTile1);
@@ -110,18 +107,15 @@ void TfrmMain::createControls()
     lblSecs2 = makeFigureLabel(EsTile1, "lblSecs2", 118, 173, 21, false);
     lblSecs3 = makeFigureLabel(EsTile1, "lblSecs3", 198, 173, 21, false);
 
-    Image1 = new QLabel(EsTile1);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = makeNamed<QLabel>(EsTile1, "Image1");
     Image1->setPixmap(QPixmap(QStringLiteral(":/backgrounds/second.bmp")));
     Image1->hide();
 
-    scroll = new Spinner(EsTile1);
-    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll = makeNamed<Spinner>(EsTile1, "scroll");
     scroll->setGeometry(0, 0, 15, 25);
     scroll->setToolTip(QStringLiteral("Scroll to next/previous item"));
 
-    Memo1 = new QPlainTextEdit(EsTile1);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = makeNamed<QPlainTextEdit>(EsTile1, "Memo1");
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->hide();
 
@@ -132,16 +126,14 @@ void TfrmMain::createControls()
     lowerLayout->setSpacing(0);
     Split->addWidget(lowerSection);
 
-    grid = new StringGrid;
-    grid->setObjectName(QStringLiteral("grid"));
+    grid = makeNamed<StringGrid>(lowerSection, "grid");
     grid->setRows(26);
     grid->setCols(5);
     grid->setDefaultRowHeight(19);
     grid->setToolTip(QStringLiteral("Add up to 25 items.  Double click to edit."));
     lowerLayout->addWidget(grid, 1);
 
-    Panel1 = new QWidget;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = makeNamed<QWidget>(lowerSection, "Panel1");
     Panel1->setFixedHeight(41);
     lowerLayout->addWidget(Panel1);
 
@@ -151,8 +143,7 @@ void TfrmMain::createControls()
     btCopy = makeButton(Panel1, "btCopy", QStringLiteral("Copy"), QStringLiteral("Copy to clipboard"), 0, 61);
     btAbout = makeButton(Panel1, "btAbout", QStringLiteral("A&bout"), QString(), 0, 61);
     btClose = makeButton(Panel1, "btClose", QStringLiteral("E&xit"), QString(), 0, 61);
-    btOptions = new MenuButton(Panel1);
-    btOptions->setObjectName(QStringLiteral("btOptions"));
+    btOptions = makeNamed<MenuButton>(Panel1, "btOptions");
     btOptions->setText(QStringLiteral("Options"));
     btOptions->setGeometry(0, 8, 61, 25);
     // The platform's fonts for item views, buttons and menus would override the inherited one.
@@ -166,23 +157,19 @@ void TfrmMain::createControls()
     setTabOrder(btAbout, btClose);
     setTabOrder(btClose, btOptions);
 
-    StatusBar1 = new StatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1 = makeNamed<StatusBar>(this, "StatusBar1");
     StatusBar1->setFont(font);
     clientLayout->addWidget(StatusBar1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = makeNamed<QTimer>(this, "Timer1");
     Timer1->setInterval(1000);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = makeNamed<QMenu>(this, "PopupMenu1");
     Add1 = makeMenuItem(PopupMenu1, "Add1", QStringLiteral("Add"), false);
     Edit1 = makeMenuItem(PopupMenu1, "Edit1", QStringLiteral("Edit"), false);
     Delete1 = makeMenuItem(PopupMenu1, "Delete1", QStringLiteral("Delete"), false);
 
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    PopupMenu2 = makeNamed<QMenu>(this, "PopupMenu2");
     Stayontop1 = makeMenuItem(PopupMenu2, "Stayontop1", QStringLiteral("Stay on top"), true);
     Stayontop1->setChecked(true);
     Cyclethroughevents1 = makeMenuItem(PopupMenu2, "Cyclethroughevents1", QStringLiteral("Cycle through events"), true);
@@ -195,20 +182,17 @@ void TfrmMain::createControls()
     PopupMenu2->setFont(font);
     btOptions->setDropDownMenu(PopupMenu2);
 
-    WinPlace1 = new TWinPlace(this);
-    WinPlace1->setObjectName(QStringLiteral("WinPlace1"));
+    WinPlace1 = makeNamed<TWinPlace>(this, "WinPlace1");
     WinPlace1->Section = QStringLiteral("Position");
     WinPlace1->Identifier = QStringLiteral("frmMain");
     WinPlace1->Delimiter = QStringLiteral(" ");
     WinPlace1->IniFileName = QStringLiteral("WinPlace.INI");
 
-    acFormMagnet1 = new FormMagnet(this);
-    acFormMagnet1->setObjectName(QStringLiteral("acFormMagnet1"));
+    acFormMagnet1 = makeNamed<FormMagnet>(this, "acFormMagnet1");
     acFormMagnet1->setGlue(true);
     acFormMagnet1->setFormDragable(true);
 
-    acQuickAboutBox1 = new AboutBox(this);
-    acQuickAboutBox1->setObjectName(QStringLiteral("acQuickAboutBox1"));
+    acQuickAboutBox1 = makeNamed<AboutBox>(this, "acQuickAboutBox1");
     acQuickAboutBox1->setTitle(QStringLiteral("Dovrel!"));
     acQuickAboutBox1->setWidth(300);
     acQuickAboutBox1->setIcon(QPixmap(QStringLiteral(":/icons/dovrel.png")));
@@ -217,8 +201,7 @@ void TfrmMain::createControls()
         QStringLiteral("Counts the time left until your events, or the time gone since them, "
                        "to the second."));
 
-    acAppAutoRun1 = new AutoRun(Application::title(), this);
-    acAppAutoRun1->setObjectName(QStringLiteral("acAppAutoRun1"));
+    acAppAutoRun1 = makeNamed<AutoRun>(this, "acAppAutoRun1", Application::title());
     // OpenDialog1 is made when a bitmap is first chosen: its file system model and icons would
     // cost the start-up a third of its time.
 }
@@ -226,45 +209,39 @@ void TfrmMain::createControls()
 void TfrmMain::connectHandlers()
 {
     // Each handler runs inside the application's guard, so an error ends in its error box.
-    const auto bind = [this](auto *sender, auto signal, void (TfrmMain::*handler)()) {
-        connect(sender, signal, this, [this, handler] { Application::guard([&] { (this->*handler)(); }); });
-    };
-
-    bind(btClose, &QPushButton::clicked, &TfrmMain::btCloseClick);
-    bind(btAdd, &QPushButton::clicked, &TfrmMain::btAddClick);
-    bind(Add1, &QAction::triggered, &TfrmMain::btAddClick);
-    bind(btEdit, &QPushButton::clicked, &TfrmMain::btEditClick);
-    bind(Edit1, &QAction::triggered, &TfrmMain::btEditClick);
-    bind(grid, &StringGrid::doubleClicked, &TfrmMain::btEditClick);
-    bind(btDelete, &QPushButton::clicked, &TfrmMain::btDeleteClick);
-    bind(Delete1, &QAction::triggered, &TfrmMain::btDeleteClick);
-    bind(Timer1, &QTimer::timeout, &TfrmMain::Timer1Timer);
-    bind(grid, &StringGrid::mouseReleased, &TfrmMain::gridMouseUp);
-    bind(EsTile1, &TileBackground::clicked, &TfrmMain::EsTile1Click);
+    Application::connectGuarded(btClose, &QPushButton::clicked, this, &TfrmMain::btCloseClick);
+    Application::connectGuarded(btAdd, &QPushButton::clicked, this, &TfrmMain::btAddClick);
+    Application::connectGuarded(Add1, &QAction::triggered, this, &TfrmMain::btAddClick);
+    Application::connectGuarded(btEdit, &QPushButton::clicked, this, &TfrmMain::btEditClick);
+    Application::connectGuarded(Edit1, &QAction::triggered, this, &TfrmMain::btEditClick);
+    Application::connectGuarded(grid, &StringGrid::doubleClicked, this, &TfrmMain::btEditClick);
+    Application::connectGuarded(btDelete, &QPushButton::clicked, this, &TfrmMain::btDeleteClick);
+    Application::connectGuarded(Delete1, &QAction::triggered, this, &TfrmMain::btDeleteClick);
+    Application::connectGuarded(Timer1, &QTimer::timeout, this, &TfrmMain::Timer1Timer);
+    Application::connectGuarded(grid, &StringGrid::mouseReleased, this, &TfrmMain::gridMouseUp);
+    Application::connectGuarded(EsTile1, &TileBackground::clicked, this, &TfrmMain::EsTile1Click);
     for (RaisedLabel *label : {lblName, lblAll, lblAll2, lblWeekend, lblDays, lblHour, lblMin, lblSecs})
-        bind(label, &RaisedLabel::clicked, &TfrmMain::EsTile1Click);
-    bind(btCopy, &QPushButton::clicked, &TfrmMain::EsTile1Click);
+        Application::connectGuarded(label, &RaisedLabel::clicked, this, &TfrmMain::EsTile1Click);
+    Application::connectGuarded(btCopy, &QPushButton::clicked, this, &TfrmMain::EsTile1Click);
     // The handlers of the three option items turn their own check marks, so the mark that the menu
     // has already turned is put back first.
-    const auto bindOption = [this](QAction *item, void (TfrmMain::*handler)()) {
-        connect(item, &QAction::triggered, this, [this, item, handler] {
+    for (const auto &[item, handler] : {std::pair{Stayontop1, &TfrmMain::Stayontop1Click},
+                                        std::pair{Cyclethroughevents1, &TfrmMain::Cyclethroughevents1Click},
+                                        std::pair{Runonreboot1, &TfrmMain::Runonreboot1Click}})
+        Application::connectGuarded(item, &QAction::triggered, this, [this, item, handler] {
             item->setChecked(!item->isChecked());
-            Application::guard([&] { (this->*handler)(); });
+            (this->*handler)();
         });
-    };
-    bindOption(Stayontop1, &TfrmMain::Stayontop1Click);
-    bindOption(Cyclethroughevents1, &TfrmMain::Cyclethroughevents1Click);
-    bindOption(Runonreboot1, &TfrmMain::Runonreboot1Click);
-    bind(Loaddifferentbackgroundbitmap1, &QAction::triggered, &TfrmMain::Loaddifferentbackgroundbitmap1Click);
-    bind(btAbout, &QPushButton::clicked, &TfrmMain::btAboutClick);
+    Application::connectGuarded(Loaddifferentbackgroundbitmap1, &QAction::triggered, this,
+                                &TfrmMain::Loaddifferentbackgroundbitmap1Click);
+    Application::connectGuarded(btAbout, &QPushButton::clicked, this, &TfrmMain::btAboutClick);
+    Application::connectGuarded(scroll, &Spinner::clicked, this, &TfrmMain::scrollClick);
 
-    connect(scroll, &Spinner::clicked, this, [this](int state) { Application::guard([&] { scrollClick(state); }); });
-
-    connect(grid, &StringGrid::contextMenuRequested, this,
-            [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
+    Application::connectGuarded(grid, &StringGrid::contextMenuRequested, this,
+                                [this](const QPoint &globalPos) { PopupMenu1->popup(globalPos); });
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { PopupMenu2->popup(mapToGlobal(pos)); });
+    Application::connectGuarded(this, &QWidget::customContextMenuRequested, this,
+                                [this](const QPoint &pos) { PopupMenu2->popup(mapToGlobal(pos)); });
 
     Panel1->installEventFilter(this);
 }

@@ -1,10 +1,9 @@
 #include "Timebar.h"
 
 #include "Application.h"
-#include "CentreOnScreen.h"
 #include "Clock.h"
 #include "DateFormat.h"
-#include "FormFont.h"
+#include "FormSetup.h"
 #include "LocaleSettings.h"
 #include "TimeField.h"
 
@@ -25,21 +24,13 @@ constexpr int barTop = 8;
 constexpr int barWidth = 495;
 constexpr int barHeight = 42;
 
-QLabel *imageLabel(QWidget *parent, const QString &resource, const QRect &place)
+QLabel *imageLabel(QWidget *parent, const char *name, const QString &resource, const QRect &place)
 {
-    auto *label = new QLabel(parent);
+    auto *label = makeNamed<QLabel>(parent, name);
     label->setPixmap(QPixmap(resource));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(place);
     return label;
-}
-
-void decodeHourMinute(TDateTime value, int &hour, int &minute)
-{
-    quint16 h, m, s, ms;
-    DecodeTime(value, h, m, s, ms);
-    hour = h;
-    minute = m;
 }
 
 } // namespace
@@ -48,48 +39,50 @@ TfrmTimePopup::TfrmTimePopup(QWidget *owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmTimePopup"));
+    createControls();
+    connectHandlers();
+    Timer1->start();
+}
+
+void TfrmTimePopup::createControls()
+{
     setWindowTitle(QStringLiteral("Time Entry"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFont(formFont(13));
-    setFixedSize(512, 125);
+    setUpFixedDialog(this, QSize(512, 125), 13);
 
     // Created in the form's order: later images lie on top, so both pointers cover the bar.
-    Image1 = imageLabel(this, QStringLiteral(":/dialogs/timebar.png"), QRect(barLeft, barTop, barWidth, barHeight));
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = imageLabel(this, "Image1", QStringLiteral(":/dialogs/timebar.png"),
+                        QRect(barLeft, barTop, barWidth, barHeight));
     Image1->setCursor(Qt::UpArrowCursor);
     Image1->setToolTip(QStringLiteral("Click to select time"));
-    imBot = imageLabel(this, QStringLiteral(":/dialogs/pointer-up.png"), QRect(0, 0, 11, 6));
-    imBot->setObjectName(QStringLiteral("imBot"));
-    imTop = imageLabel(this, QStringLiteral(":/dialogs/pointer-down.png"), QRect(0, 0, 11, 6));
-    imTop->setObjectName(QStringLiteral("imTop"));
-    Image2 = imageLabel(this, QStringLiteral(":/dialogs/moon.png"), QRect(389, 56, 17, 16));
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image3 = imageLabel(this, QStringLiteral(":/dialogs/sun.png"), QRect(149, 56, 16, 16));
-    Image3->setObjectName(QStringLiteral("Image3"));
+    imBot = imageLabel(this, "imBot", QStringLiteral(":/dialogs/pointer-up.png"), QRect(0, 0, 11, 6));
+    imTop = imageLabel(this, "imTop", QStringLiteral(":/dialogs/pointer-down.png"), QRect(0, 0, 11, 6));
+    Image2 = imageLabel(this, "Image2", QStringLiteral(":/dialogs/moon.png"), QRect(389, 56, 17, 16));
+    Image3 = imageLabel(this, "Image3", QStringLiteral(":/dialogs/sun.png"), QRect(149, 56, 16, 16));
 
-    sbNow = new QToolButton(this);
-    sbNow->setObjectName(QStringLiteral("sbNow"));
+    sbNow = makeNamed<QToolButton>(this, "sbNow");
     sbNow->setGeometry(6, 91, 155, 28);
     sbNow->setFocusPolicy(Qt::NoFocus);
 
-    btOK = new QPushButton(QStringLiteral("OK"), this);
-    btOK->setObjectName(QStringLiteral("btOK"));
+    btOK = makeNamed<QPushButton>(this, "btOK", QStringLiteral("OK"));
     btOK->setGeometry(320, 91, 89, 28);
     btOK->setDefault(true);
 
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btCancel->setObjectName(QStringLiteral("btCancel"));
+    btCancel = makeNamed<QPushButton>(this, "btCancel", QStringLiteral("Cancel"));
     btCancel->setGeometry(416, 91, 89, 28);
 
-    ovcTime = new TimeField(this);
-    ovcTime->setObjectName(QStringLiteral("ovcTime"));
+    ovcTime = makeNamed<TimeField>(this, "ovcTime");
     ovcTime->setGeometry(183, 92, 89, 25);
 
     setTabOrder(btOK, btCancel);
     setTabOrder(btCancel, ovcTime);
     ovcTime->setFocus();
 
+    Timer1 = makeNamed<QTimer>(this, "Timer1");
+    Timer1->setInterval(1000);
+}
+
+void TfrmTimePopup::connectHandlers()
+{
     // The form sees every key before the focused control does; the bar and the lower pointer report
     // their mouse events as bar positions.
     for (QWidget *focusable : {static_cast<QWidget *>(btOK), static_cast<QWidget *>(btCancel),
@@ -98,18 +91,11 @@ TfrmTimePopup::TfrmTimePopup(QWidget *owner)
     Image1->installEventFilter(this);
     imBot->installEventFilter(this);
 
-    connect(sbNow, &QToolButton::clicked, this, [this] { Application::guard([this] { sbNowClick(); }); });
-    connect(btOK, &QPushButton::clicked, this, [this] { Application::guard([this] { btOKClick(); }); });
-    connect(btCancel, &QPushButton::clicked, this, [this] { Application::guard([this] { btCancelClick(); }); });
-    connect(ovcTime, &TimeField::userChanged, this, [this] { Application::guard([this] { ovcTimeChange(); }); });
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Application::guard([this] { Timer1Timer(); }); });
-    Timer1->start();
-
-    centreOnScreen(this);
+    Application::connectGuarded(sbNow, &QToolButton::clicked, this, &TfrmTimePopup::sbNowClick);
+    Application::connectGuarded(btOK, &QPushButton::clicked, this, &TfrmTimePopup::btOKClick);
+    Application::connectGuarded(btCancel, &QPushButton::clicked, this, &TfrmTimePopup::btCancelClick);
+    Application::connectGuarded(ovcTime, &TimeField::userChanged, this, &TfrmTimePopup::ovcTimeChange);
+    Application::connectGuarded(Timer1, &QTimer::timeout, this, &TfrmTimePopup::Timer1Timer);
 }
 
 void TfrmTimePopup::settime(TDateTime value)
@@ -241,8 +227,7 @@ void TfrmTimePopup::FormShow()
 
 void TfrmTimePopup::FormKeyDown(int &key)
 {
-    int hour, minute;
-    decodeHourMinute(ovcTime->asDateTime(), hour, minute);
+    const auto [hour, minute, second, millisecond] = decodedTime(ovcTime->asDateTime());
     const auto stepTo = [this](int h, int m) { ovcTime->setAsDateTime(EncodeTime(h, m, 0, 0)); };
     switch (key) {
     case Qt::Key_Up:
@@ -287,10 +272,9 @@ void TfrmTimePopup::ovcTimeChange()
 void TfrmTimePopup::sbNowClick()
 {
     const TDateTime now = Now();
-    int hour, minute;
-    decodeHourMinute(now, hour, minute);
+    const ClockTime time = decodedTime(now);
     ovcTime->setAsDateTime(now);
-    drawPointer(TimetoX(hour, minute), false);
+    drawPointer(TimetoX(time.hour, time.minute), false);
     setClockCaption();
 }
 
@@ -345,9 +329,8 @@ bool TfrmTimePopup::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmTimePopup::placePointerFromField()
 {
-    int hour, minute;
-    decodeHourMinute(ovcTime->asDateTime(), hour, minute);
-    drawPointer(TimetoX(hour, minute), false);
+    const ClockTime time = decodedTime(ovcTime->asDateTime());
+    drawPointer(TimetoX(time.hour, time.minute), false);
 }
 
 void TfrmTimePopup::setClockCaption()

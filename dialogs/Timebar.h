@@ -57,6 +57,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createControls();
+    void connectHandlers();
     void placePointerFromField();
     void setClockCaption();
 };

@@ -1,12 +1,12 @@
 #include "edit.h"
 
 #include "Application.h"
-#include "CentreOnScreen.h"
 #include "Clock.h"
 #include "DateField.h"
 #include "DescriptionText.h"
-#include "FormFont.h"
 #include "ErrorBox.h"
+#include "FormFont.h"
+#include "FormSetup.h"
 #include "TimeField.h"
 #include "Timebar.h"
 
@@ -38,9 +38,9 @@ bool isInvisible(QChar c)
     return c.isSpace() || c.category() == QChar::Other_Format;
 }
 
-QLabel *label(QWidget *parent, const QString &caption, const QRect &place)
+QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
-    auto *label = new QLabel(caption, parent);
+    auto *label = makeNamed<QLabel>(parent, name, caption);
     // Like a self-sizing label: never narrower than its caption.
     label->setGeometry(place.adjusted(0, 0, qMax(0, label->sizeHint().width() - place.width()), 0));
     return label;
@@ -52,44 +52,40 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmEdit"));
+    createControls();
+    connectHandlers();
+    FormCreate();
+}
+
+void TfrmEdit::createControls()
+{
     setWindowTitle(QStringLiteral("Add/Edit description, date and time"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setFont(formFont(13));
+    setUpFixedDialog(this, QSize(360, 361), 13);
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     black.setColor(QPalette::Text, Qt::black);
     setPalette(black);
-    setFixedSize(360, 361);
 
-    edTime = new TimeField(this);
-    edTime->setObjectName(QStringLiteral("edTime"));
+    edTime = makeNamed<TimeField>(this, "edTime");
     edTime->setGeometry(104, 96, 130, 25);
 
-    Label1 = label(this, QStringLiteral("Description"), QRect(24, 18, 68, 16));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = label(this, QStringLiteral("Date:"), QRect(60, 60, 32, 16));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = label(this, QStringLiteral("Time:"), QRect(58, 100, 34, 16));
-    Label3->setObjectName(QStringLiteral("Label3"));
+    Label1 = label(this, "Label1", QStringLiteral("Description"), QRect(24, 18, 68, 16));
+    Label2 = label(this, "Label2", QStringLiteral("Date:"), QRect(60, 60, 32, 16));
+    Label3 = label(this, "Label3", QStringLiteral("Time:"), QRect(58, 100, 34, 16));
 
-    btOK = new QPushButton(QStringLiteral("OK"), this);
-    btOK->setObjectName(QStringLiteral("btOK"));
+    btOK = makeNamed<QPushButton>(this, "btOK", QStringLiteral("OK"));
     btOK->setGeometry(184, 328, 75, 25);
     btOK->setFont(formFont(11));
     btOK->setDefault(true);
-    btCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    btCancel->setObjectName(QStringLiteral("btCancel"));
+    btCancel = makeNamed<QPushButton>(this, "btCancel", QStringLiteral("Cancel"));
     btCancel->setGeometry(272, 328, 75, 25);
     btCancel->setFont(formFont(11));
 
-    edName = new QLineEdit(this);
-    edName->setObjectName(QStringLiteral("edName"));
+    edName = makeNamed<QLineEdit>(this, "edName");
     edName->setGeometry(104, 16, 217, 24);
     edName->setMaxLength(descriptionPlaces);
 
-    SpeedButton2 = new QToolButton(this);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2 = makeNamed<QToolButton>(this, "SpeedButton2");
     SpeedButton2->setGeometry(239, 96, 25, 25);
     SpeedButton2->setFocusPolicy(Qt::NoFocus);
     SpeedButton2->setToolTip(QStringLiteral("Popup time"));
@@ -99,8 +95,7 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     SpeedButton2->setIcon(clock);
     SpeedButton2->setIconSize(QSize(16, 16));
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = makeNamed<QPlainTextEdit>(this, "Memo1");
     Memo1->setGeometry(8, 130, 344, 190);
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::ClickFocus);
@@ -109,8 +104,7 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     Memo1->setPalette(face);
     Memo1->setPlainText(helpText);
 
-    edDate = new DateField(this);
-    edDate->setObjectName(QStringLiteral("edDate"));
+    edDate = makeNamed<DateField>(this, "edDate");
     edDate->setGeometry(104, 56, 129, 24);
 
     setTabOrder(edName, edDate);
@@ -122,21 +116,19 @@ TfrmEdit::TfrmEdit(QWidget *owner)
     setTabOrder(btCancel, Memo1);
     Memo1->setTabChangesFocus(true);
     edName->setFocus();
+}
 
-    connect(edName, &QLineEdit::textEdited, this, [this] { Application::guard([this] { cleanDescription(); }); });
+void TfrmEdit::connectHandlers()
+{
+    Application::connectGuarded(edName, &QLineEdit::textEdited, this, &TfrmEdit::cleanDescription);
     // The field trims its blanks when it is left.
-    connect(edName, &QLineEdit::editingFinished, this, [this] {
-        Application::guard([this] {
-            if (edName->text() != edName->text().trimmed())
-                edName->setText(edName->text().trimmed());
-        });
+    Application::connectGuarded(edName, &QLineEdit::editingFinished, this, [this] {
+        if (edName->text() != edName->text().trimmed())
+            edName->setText(edName->text().trimmed());
     });
-    connect(btOK, &QPushButton::clicked, this, [this] { Application::guard([this] { btOKClick(); }); });
+    Application::connectGuarded(btOK, &QPushButton::clicked, this, &TfrmEdit::btOKClick);
     connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { Application::guard([this] { SpeedButton2Click(); }); });
-
-    centreOnScreen(this);
-    FormCreate();
+    Application::connectGuarded(SpeedButton2, &QToolButton::clicked, this, &TfrmEdit::SpeedButton2Click);
 }
 
 void TfrmEdit::FormCreate()

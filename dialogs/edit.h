@@ -36,5 +36,7 @@ public:
     DateField *edDate;
 
 private:
+    void createControls();
+    void connectHandlers();
     void cleanDescription();
 };

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "Exceptions.h"
 #include "LocaleSettings.h"
+#include "PatternTokens.h"
 
 #include <algorithm>
 #include <array>
@@ -10,16 +11,6 @@
 #include <cstdio>
 
 namespace {
-
-void appendLiteral(QList<PatternToken> &tokens, const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    if (!tokens.isEmpty() && tokens.back().letter.isNull())
-        tokens.back().literal += text;
-    else
-        tokens.append(PatternToken{QChar(), 0, text});
-}
 
 QString twoDigits(int value)
 {
@@ -314,70 +305,16 @@ QString designatorInTwoPlaces(const QString &designator)
     return designator.left(2).leftJustified(2, QLatin1Char(' '));
 }
 
-bool isPatternLetter(QChar c)
-{
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-}
-
 bool isBlankInDateText(QChar c)
 {
     return c.isSpace() || c.category() == QChar::Other_Format;
 }
 
-QList<PatternToken> tokenizePattern(const QString &pattern)
-{
-    QList<PatternToken> tokens;
-    const QChar quote = QLatin1Char('\'');
-    qsizetype pos = 0;
-    while (pos < pattern.size()) {
-        const QChar c = pattern[pos];
-        if (c == quote) {
-            ++pos;
-            if (pos < pattern.size() && pattern[pos] == quote) {
-                appendLiteral(tokens, QString(quote));
-                ++pos;
-                continue;
-            }
-            QString quoted;
-            while (pos < pattern.size()) {
-                if (pattern[pos] != quote) {
-                    quoted += pattern[pos++];
-                } else if (pos + 1 < pattern.size() && pattern[pos + 1] == quote) {
-                    quoted += quote;
-                    pos += 2;
-                } else {
-                    ++pos;
-                    break;
-                }
-            }
-            appendLiteral(tokens, quoted);
-        } else if (isPatternLetter(c)) {
-            int count = 0;
-            while (pos < pattern.size() && pattern[pos] == c) {
-                ++count;
-                ++pos;
-            }
-            tokens.append(PatternToken{c, count, QString()});
-        } else {
-            appendLiteral(tokens, QString(c));
-            ++pos;
-        }
-    }
-    return tokens;
-}
-
 QString FormatDateTime(const QString &pattern, TDateTime value)
 {
     const LocaleSettings &settings = LocaleSettings::current();
-    quint16 year = 0;
-    quint16 month = 0;
-    quint16 day = 0;
-    quint16 hour = 0;
-    quint16 minute = 0;
-    quint16 second = 0;
-    quint16 millisecond = 0;
-    DecodeDate(value, year, month, day);
-    DecodeTime(value, hour, minute, second, millisecond);
+    const auto [year, month, day] = decodedDate(value);
+    const auto [hour, minute, second, millisecond] = decodedTime(value);
 
     const QList<PatternToken> tokens = tokenizePattern(pattern);
     bool twelveHour = false;
@@ -446,12 +383,8 @@ std::optional<TDateTime> ReadDate(const QString &text, int firstYearOfTwoDigitYe
 
 TDateTime StrToDate(const QString &text)
 {
-    quint16 year = 0;
-    quint16 month = 0;
-    quint16 day = 0;
-    DecodeDate(Now(), year, month, day);
     TDateTime result = 0;
-    if (!tryStrToDate(text, year - 50, result))
+    if (!tryStrToDate(text, decodedDate(Now()).year - 50, result))
         throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
     return result;
 }

@@ -2,7 +2,6 @@
 
 #include "DateTime.h"
 
-#include <QList>
 #include <QString>
 
 #include <optional>
@@ -41,18 +40,6 @@ QString designatorInTwoPlaces(const QString &designator);
 // "%.0n": rounded to the nearest whole number (halves away from zero), no decimals, thousands
 // separated by the locale's thousands separator (1,234,567; -1,234,568 for -1234567.5).
 QString FormatThousands(long double value);
-
-// One piece of a date or time pattern: a run of one repeated ASCII letter (letter and count), or
-// literal text (letter null), quoted text ('...', with '' standing for one quote) included.
-struct PatternToken {
-    QChar letter;
-    int count = 0;
-    QString literal;
-};
-QList<PatternToken> tokenizePattern(const QString &pattern);
-
-// The ASCII letters are the pattern's field letters; every other character stands for itself.
-bool isPatternLetter(QChar c);
 
 // Blanks and invisible formatting marks (such as the right-to-left mark of Arabic dates), which
 // the parsers skip around fields, so they never serve as a separator.

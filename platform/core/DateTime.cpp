@@ -113,29 +113,40 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond)
     return result;
 }
 
-void DecodeDate(TDateTime value, quint16 &year, quint16 &month, quint16 &day)
+CivilDate decodedDate(TDateTime value)
 {
     const Stamp stamp = toStamp(value);
-    if (!stamp.valid || stamp.day < FirstDay || stamp.day > LastDay) {
-        year = month = day = 0;
-        return;
-    }
+    if (!stamp.valid || stamp.day < FirstDay || stamp.day > LastDay)
+        return {};
     qint64 civilYear = 0;
-    int civilMonth = 0;
-    int civilDay = 0;
-    civilFromDays(stamp.day - UnixEpochOffset, civilYear, civilMonth, civilDay);
-    year = static_cast<quint16>(civilYear);
-    month = static_cast<quint16>(civilMonth);
-    day = static_cast<quint16>(civilDay);
+    CivilDate date;
+    civilFromDays(stamp.day - UnixEpochOffset, civilYear, date.month, date.day);
+    date.year = static_cast<int>(civilYear);
+    return date;
+}
+
+ClockTime decodedTime(TDateTime value)
+{
+    const qint64 msecs = toStamp(value).msecOfDay;
+    return {static_cast<int>(msecs / 3600000), static_cast<int>(msecs / 60000 % 60),
+            static_cast<int>(msecs / 1000 % 60), static_cast<int>(msecs % 1000)};
+}
+
+void DecodeDate(TDateTime value, quint16 &year, quint16 &month, quint16 &day)
+{
+    const CivilDate date = decodedDate(value);
+    year = static_cast<quint16>(date.year);
+    month = static_cast<quint16>(date.month);
+    day = static_cast<quint16>(date.day);
 }
 
 void DecodeTime(TDateTime value, quint16 &hour, quint16 &minute, quint16 &second, quint16 &millisecond)
 {
-    const qint64 msecs = toStamp(value).msecOfDay;
-    hour = static_cast<quint16>(msecs / 3600000);
-    minute = static_cast<quint16>(msecs / 60000 % 60);
-    second = static_cast<quint16>(msecs / 1000 % 60);
-    millisecond = static_cast<quint16>(msecs % 1000);
+    const ClockTime time = decodedTime(value);
+    hour = static_cast<quint16>(time.hour);
+    minute = static_cast<quint16>(time.minute);
+    second = static_cast<quint16>(time.second);
+    millisecond = static_cast<quint16>(time.millisecond);
 }
 
 int DayOfWeek(TDateTime value)

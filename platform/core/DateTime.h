@@ -16,8 +16,24 @@ bool TryEncodeDate(int year, int month, int day, TDateTime &result);
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
 bool TryEncodeTime(int hour, int minute, int second, int millisecond, TDateTime &result);
 
+struct CivilDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+struct ClockTime {
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+
 // Both decode the moment rounded to the nearest millisecond (23:59:59.9996 is midnight of the next
 // day). A moment before 1 January of year 1 or after 31 December 9999 gives year, month and day 0.
+CivilDate decodedDate(TDateTime value);
+ClockTime decodedTime(TDateTime value);
+// The same, into separate fields.
 void DecodeDate(TDateTime value, quint16 &year, quint16 &month, quint16 &day);
 void DecodeTime(TDateTime value, quint16 &hour, quint16 &minute, quint16 &second, quint16 &millisecond);
 

@@ -1,6 +1,7 @@
 #include "LocaleSettings.h"
 
 #include "DateFormat.h"
+#include "PatternTokens.h"
 
 #include <optional>
 

@@ -2,8 +2,10 @@
 
 #include "StoredFile.h"
 #include "StoredText.h"
+#include "StrToInt.h"
 #include "Exceptions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -70,10 +72,8 @@ std::optional<QString> takeQuoted(QStringView &text)
 
 bool isHexDigits(QStringView text)
 {
-    return !text.isEmpty() && text.size() <= 8 && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
-    });
+    return !text.isEmpty() && text.size() <= 8
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return hexDigitValue(c) >= 0; });
 }
 
 } // namespace
@@ -88,8 +88,8 @@ RegIniFile::RegIniFile(const QString &keyPath)
 
 QString RegIniFile::hivePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Halvenor Corporation/registry.reg");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QCoreApplication::organizationName() + QStringLiteral("/registry.reg");
 }
 
 void RegIniFile::load()

@@ -5,8 +5,8 @@
 #include <QString>
 
 // One key of the current user's registry, emulated: the whole hive is one human-readable text file in
-// REGEDIT4 syntax, $XDG_CONFIG_HOME/Halvenor Corporation/registry.reg (XDG_CONFIG_HOME defaults to
-// ~/.config), with keys as [HKEY_CURRENT_USER\...] and values as "name"="text" or
+// REGEDIT4 syntax, $XDG_CONFIG_HOME/<organisation name of the application>/registry.reg
+// (XDG_CONFIG_HOME defaults to ~/.config), with keys as [HKEY_CURRENT_USER\...] and values as "name"="text" or
 // "name"=dword:0000000a. The hive is read when the object is made (in any text form that
 // forEachStoredLine knows); every write rewrites it at once, atomically, in UTF-8. What cannot be read
 // of a damaged hive is treated as absent.

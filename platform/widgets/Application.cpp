@@ -73,7 +73,11 @@ void Application::reportException(std::exception_ptr error)
 bool Application::notify(QObject *receiver, QEvent *event)
 {
     // A last line of defence: handlers guard themselves, but nothing may unwind into Qt.
-    bool handled = false;
-    guard([&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        qWarning("%s", unguardedHandlerMessage);
+        reportException(std::current_exception());
+        return false;
+    }
 }

@@ -5,6 +5,9 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 // The application object. It carries the program's title, which is also the name under which the
 // desktop lists the program, and is the one place where an error that no handler caught is shown:
@@ -38,7 +41,32 @@ public:
         }
     }
 
+    // Connects a signal to program code, which then runs inside guard(). The handler takes the
+    // signal's arguments or none; a member function is called on the context.
+    template<typename Sender, typename Signal, typename Context, typename Handler>
+    static QMetaObject::Connection connectGuarded(const Sender *sender, Signal signal, Context *context,
+                                                  Handler handler)
+    {
+        if constexpr (std::is_member_function_pointer_v<Handler>) {
+            return connectGuarded(sender, signal, context, std::bind_front(handler, context));
+        } else {
+            return QObject::connect(sender, signal, context, [handler = std::move(handler)](const auto &...arguments) {
+                guard([&] {
+                    if constexpr (std::is_invocable_v<const Handler &, decltype(arguments)...>)
+                        handler(arguments...);
+                    else
+                        handler();
+                });
+            });
+        }
+    }
+
     static void reportException(std::exception_ptr error);
+
+    // Logged as a warning, besides the report, when an exception reaches the event loop: some
+    // handler lacks its guard. Tests fail on it.
+    static constexpr char unguardedHandlerMessage[] =
+        "An exception left a handler that runs outside Application::guard";
 
     bool notify(QObject *receiver, QEvent *event) override;
 };

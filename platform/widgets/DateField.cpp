@@ -18,9 +18,8 @@ constexpr int epoch = 1950; // two-digit years fall into epoch .. epoch + 99
 
 QDate qDateOf(TDateTime value)
 {
-    quint16 year, month, day;
-    DecodeDate(value, year, month, day);
-    return QDate(year, month, day);
+    const CivilDate date = decodedDate(value);
+    return QDate(date.year, date.month, date.day);
 }
 
 } // namespace
@@ -58,11 +57,10 @@ DateField::DateField(QWidget *parent)
     m_calendar->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     m_calendar->setGridVisible(true);
 
-    connect(m_edit, &QLineEdit::editingFinished, this, [this] { Application::guard([this] { tidyText(); }); });
-    connect(m_button, &QToolButton::clicked, this, [this] { Application::guard([this] { dropDownCalendar(); }); });
-    const auto take = [this](QDate date) { Application::guard([this, date] { takeCalendarDate(date); }); };
-    connect(m_calendar, &QCalendarWidget::clicked, this, take);
-    connect(m_calendar, &QCalendarWidget::activated, this, take);
+    Application::connectGuarded(m_edit, &QLineEdit::editingFinished, this, &DateField::tidyText);
+    Application::connectGuarded(m_button, &QToolButton::clicked, this, &DateField::dropDownCalendar);
+    Application::connectGuarded(m_calendar, &QCalendarWidget::clicked, this, &DateField::takeCalendarDate);
+    Application::connectGuarded(m_calendar, &QCalendarWidget::activated, this, &DateField::takeCalendarDate);
 }
 
 DateField::~DateField()

@@ -1,6 +1,8 @@
 #include "OuterGeometry.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -35,6 +37,25 @@ void OuterGeometry::setNormalRect(const QRect &outer)
     m_fitPending = frame.isNull() && !(handle && handle->isExposed());
 }
 
+void OuterGeometry::centreOnScreen()
+{
+    m_centrePending = true;
+    moveToScreenCentre();
+}
+
+void OuterGeometry::moveToScreenCentre()
+{
+    const QWidget *owner = m_window->parentWidget();
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // move() places the frame, so the frame is what gets centred.
+    QRect frame = m_window->frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    if (frame.topLeft() != m_window->frameGeometry().topLeft())
+        m_window->move(frame.topLeft());
+}
+
 bool OuterGeometry::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -66,6 +87,11 @@ void OuterGeometry::follow()
     // No frame before the window is on screen means that none is known yet; after, that it has none.
     if (frame.isNull() && !m_handle->isExposed())
         return;
+    if (m_centrePending) {
+        moveToScreenCentre();
+        // Until the window is on screen, the window system may still place it anew.
+        m_centrePending = !m_handle->isExposed();
+    }
     if (m_fitPending) {
         m_fitPending = false;
         m_window->setGeometry(m_normalRect.marginsRemoved(frame));

@@ -26,15 +26,22 @@ public:
     // its normal state.
     void setNormalRect(const QRect &outer);
 
+    // Centres a window of fixed size, frame included, on the screen of its owner (or else the
+    // primary screen): at once as far as the frame is known, and again once the window system has
+    // framed the window.
+    void centreOnScreen();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit OuterGeometry(QWidget *window);
     void follow();
+    void moveToScreenCentre();
 
     QWidget *m_window;
     QPointer<QWindow> m_handle; // the native window, once there is one
     QRect m_normalRect;
     bool m_fitPending = false;
+    bool m_centrePending = false;
 };

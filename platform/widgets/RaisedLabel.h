@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LeftClick.h"
+#include "ClickTracker.h"
 
 #include <QColor>
 #include <QStaticText>
@@ -45,5 +45,5 @@ private:
     QString m_caption;
     QStaticText m_text;
     QColor m_textColor;
-    LeftClick m_click;
+    ClickTracker m_click;
 };

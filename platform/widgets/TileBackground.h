@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LeftClick.h"
+#include "ClickTracker.h"
 
 #include <QPixmap>
 #include <QString>
@@ -31,5 +31,5 @@ protected:
 
 private:
     QPixmap m_bitmap;
-    LeftClick m_click;
+    ClickTracker m_click;
 };

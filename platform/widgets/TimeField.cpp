@@ -21,9 +21,8 @@ int digitAt(const QString &text, int index)
 
 int secondsOfDay(TDateTime value)
 {
-    quint16 hour, minute, second, millisecond;
-    DecodeTime(value, hour, minute, second, millisecond);
-    return (hour * 60 + minute) * 60 + second;
+    const ClockTime time = decodedTime(value);
+    return (time.hour * 60 + time.minute) * 60 + time.second;
 }
 
 // The 12-hour clock needs designators that the mask's two places can show and tell apart; Qt's

@@ -1,5 +1,6 @@
 // The built program itself: started offscreen with events beside it, and ended as a session ends.
 
+#include "Application.h"
 #include "IniFile.h"
 #include "TestFiles.h"
 
@@ -60,7 +61,6 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(executable, {});
         QVERIFY(program.waitForStarted());
         // A couple of ticks of the refresh.
@@ -70,6 +70,9 @@ private Q_SLOTS:
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
+        // No handler let an exception through to the application's backstop.
+        const QByteArray errors = program.readAllStandardError();
+        QVERIFY2(!errors.contains(Application::unguardedHandlerMessage), errors.constData());
         QCOMPARE(storedEvents(storePath), events);
         // Written at the end, not merely left alone: the store had no options before.
         QVERIFY(IniFile(storePath).ValueExists(QStringLiteral("Startup"), QStringLiteral("Cycle")));

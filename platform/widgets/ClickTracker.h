@@ -5,7 +5,7 @@ class QWidget;
 
 // Tells a click (a left press and a left release over the same widget) from other mouse input.
 // Left presses are taken, so they do not fall through to the widgets beneath; other buttons pass on.
-class LeftClick {
+class ClickTracker {
 public:
     void press(QMouseEvent *event);
     // True when the release completes a click on the widget.

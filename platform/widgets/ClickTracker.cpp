@@ -1,15 +1,15 @@
-#include "LeftClick.h"
+#include "ClickTracker.h"
 
 #include <QMouseEvent>
 #include <QWidget>
 
-void LeftClick::press(QMouseEvent *event)
+void ClickTracker::press(QMouseEvent *event)
 {
     m_pressed = event->button() == Qt::LeftButton;
     event->setAccepted(m_pressed);
 }
 
-bool LeftClick::release(QMouseEvent *event, const QWidget *widget)
+bool ClickTracker::release(QMouseEvent *event, const QWidget *widget)
 {
     if (event->button() != Qt::LeftButton) {
         event->ignore();

@@ -1,0 +1,14 @@
+#include "FormSetup.h"
+
+#include "FormFont.h"
+#include "OuterGeometry.h"
+
+#include <QDialog>
+
+void setUpFixedDialog(QDialog *dialog, const QSize &size, int fontPixelSize)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setFont(formFont(fontPixelSize));
+    dialog->setFixedSize(size);
+    OuterGeometry::of(dialog)->centreOnScreen();
+}
