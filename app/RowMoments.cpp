@@ -1,7 +1,7 @@
-#include "RowMoments.h"
+#include "app/RowMoments.h"
 
-#include "DateFormat.h"
-#include "Exceptions.h"
+#include "core/DateFormat.h"
+#include "core/Exceptions.h"
 
 #include <cmath>
 

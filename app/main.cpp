@@ -1,17 +1,17 @@
 // The main window's start-up, layout and shut-down.
 
-#include "main.h"
+#include "app/main.h"
 
-#include "Application.h"
-#include "Exceptions.h"
-#include "MenuButton.h"
-#include "OuterGeometry.h"
-#include "RaisedLabel.h"
-#include "Spinner.h"
-#include "Splitter.h"
-#include "StatusBar.h"
-#include "StringGrid.h"
-#include "WinPlace.h"
+#include "core/Exceptions.h"
+#include "widgets/Application.h"
+#include "widgets/MenuButton.h"
+#include "widgets/OuterGeometry.h"
+#include "widgets/RaisedLabel.h"
+#include "widgets/Spinner.h"
+#include "widgets/Splitter.h"
+#include "widgets/StatusBar.h"
+#include "widgets/StringGrid.h"
+#include "winplace/WinPlace.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

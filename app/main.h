@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DateTime.h"
-#include "RowMoments.h"
+#include "app/RowMoments.h"
+#include "core/DateTime.h"
 
 #include <QList>
 #include <QSize>

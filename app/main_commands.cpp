@@ -1,16 +1,16 @@
 // The list commands: add, edit and delete an event.
 
-#include "main.h"
+#include "app/main.h"
 
-#include "Clock.h"
-#include "DateField.h"
-#include "DateFormat.h"
-#include "MessageDialog.h"
-#include "Sortgrid.h"
-#include "StringGrid.h"
-#include "TimeField.h"
-#include "edit.h"
-#include "util.h"
+#include "app/util.h"
+#include "core/Clock.h"
+#include "core/DateFormat.h"
+#include "dialogs/edit.h"
+#include "sortgrid/Sortgrid.h"
+#include "widgets/DateField.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TimeField.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,16 +1,16 @@
 // The live display: the one-second refresh, the figures of the selected event and the Day and
 // When columns of every event.
 
-#include "main.h"
+#include "app/main.h"
 
-#include "Clock.h"
-#include "DateFormat.h"
-#include "DrawingLock.h"
-#include "RaisedLabel.h"
-#include "Spinner.h"
-#include "StatusBar.h"
-#include "StringGrid.h"
-#include "util.h"
+#include "app/util.h"
+#include "core/Clock.h"
+#include "core/DateFormat.h"
+#include "widgets/DrawingLock.h"
+#include "widgets/RaisedLabel.h"
+#include "widgets/Spinner.h"
+#include "widgets/StatusBar.h"
+#include "widgets/StringGrid.h"
 
 #include <QAction>
 #include <QScopeGuard>

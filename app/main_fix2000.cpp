@@ -1,6 +1,6 @@
-#include "main.h"
+#include "app/main.h"
 
-#include "LocaleSettings.h"
+#include "core/LocaleSettings.h"
 
 int twoDigitYearPos(const QString &format)
 {

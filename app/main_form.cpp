@@ -1,23 +1,23 @@
 // The main window's form: every component with its place, size, font, hint and tab order, and the
 // bindings of its events to the handlers.
 
-#include "main.h"
+#include "app/main.h"
 
-#include "AboutBox.h"
-#include "Application.h"
-#include "AutoRun.h"
-#include "FormFont.h"
-#include "FormMagnet.h"
-#include "FormSetup.h"
-#include "MenuButton.h"
-#include "NoHint.h"
-#include "RaisedLabel.h"
-#include "Spinner.h"
-#include "Splitter.h"
-#include "StatusBar.h"
-#include "StringGrid.h"
-#include "TileBackground.h"
-#include "WinPlace.h"
+#include "core/AutoRun.h"
+#include "widgets/AboutBox.h"
+#include "widgets/Application.h"
+#include "widgets/FormFont.h"
+#include "widgets/FormMagnet.h"
+#include "widgets/FormSetup.h"
+#include "widgets/MenuButton.h"
+#include "widgets/NoHint.h"
+#include "widgets/RaisedLabel.h"
+#include "widgets/Spinner.h"
+#include "widgets/Splitter.h"
+#include "widgets/StatusBar.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TileBackground.h"
+#include "winplace/WinPlace.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,16 +1,16 @@
 // The clipboard report, the options menu and the about box.
 
-#include "main.h"
+#include "app/main.h"
 
-#include "AboutBox.h"
-#include "AutoRun.h"
-#include "Exceptions.h"
-#include "FormMagnet.h"
-#include "MessageDialog.h"
-#include "RaisedLabel.h"
-#include "StatusBar.h"
-#include "StringGrid.h"
-#include "TileBackground.h"
+#include "core/AutoRun.h"
+#include "core/Exceptions.h"
+#include "widgets/AboutBox.h"
+#include "widgets/FormMagnet.h"
+#include "widgets/MessageDialog.h"
+#include "widgets/RaisedLabel.h"
+#include "widgets/StatusBar.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TileBackground.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,18 +1,18 @@
 // The event store dovr2.ini beside the executable, and the conversion of the older dovr.ini.
 
-#include "main.h"
+#include "app/main.h"
 
-#include "AutoRun.h"
-#include "DateFormat.h"
-#include "DescriptionText.h"
-#include "Exceptions.h"
-#include "ExecutableLocation.h"
-#include "IniFile.h"
-#include "Splitter.h"
-#include "StrToInt.h"
-#include "StringGrid.h"
-#include "TileBackground.h"
-#include "TimeField.h"
+#include "core/AutoRun.h"
+#include "core/DateFormat.h"
+#include "core/Exceptions.h"
+#include "core/ExecutableLocation.h"
+#include "core/IniFile.h"
+#include "core/StrToInt.h"
+#include "dialogs/DescriptionText.h"
+#include "widgets/Splitter.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TileBackground.h"
+#include "widgets/TimeField.h"
 
 #include <QAction>
 #include <QFile>

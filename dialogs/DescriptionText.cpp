@@ -1,4 +1,4 @@
-#include "DescriptionText.h"
+#include "dialogs/DescriptionText.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Timebar.h"
+#include "dialogs/Timebar.h"
 
-#include "Application.h"
-#include "Clock.h"
-#include "DateFormat.h"
-#include "FormSetup.h"
-#include "LocaleSettings.h"
-#include "TimeField.h"
+#include "core/Clock.h"
+#include "core/DateFormat.h"
+#include "core/LocaleSettings.h"
+#include "widgets/Application.h"
+#include "widgets/FormSetup.h"
+#include "widgets/TimeField.h"
 
 #include <QKeyEvent>
 #include <QLabel>

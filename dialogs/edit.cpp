@@ -1,14 +1,14 @@
-#include "edit.h"
+#include "dialogs/edit.h"
 
-#include "Application.h"
-#include "Clock.h"
-#include "DateField.h"
-#include "DescriptionText.h"
-#include "ErrorBox.h"
-#include "FormFont.h"
-#include "FormSetup.h"
-#include "TimeField.h"
-#include "Timebar.h"
+#include "core/Clock.h"
+#include "dialogs/DescriptionText.h"
+#include "dialogs/Timebar.h"
+#include "widgets/Application.h"
+#include "widgets/DateField.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/FormFont.h"
+#include "widgets/FormSetup.h"
+#include "widgets/TimeField.h"
 
 #include <QLabel>
 #include <QLineEdit>

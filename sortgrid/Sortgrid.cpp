@@ -1,7 +1,7 @@
-#include "Sortgrid.h"
+#include "sortgrid/Sortgrid.h"
 
-#include "StrToInt.h"
-#include "StringGrid.h"
+#include "core/StrToInt.h"
+#include "widgets/StringGrid.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,11 +1,11 @@
-#include "WinPlace.h"
+#include "winplace/WinPlace.h"
 
-#include "Exceptions.h"
-#include "ExecutableLocation.h"
-#include "FitToScreens.h"
-#include "OuterGeometry.h"
-#include "RegIniFile.h"
-#include "StrToInt.h"
+#include "core/Exceptions.h"
+#include "core/ExecutableLocation.h"
+#include "core/RegIniFile.h"
+#include "core/StrToInt.h"
+#include "widgets/FitToScreens.h"
+#include "widgets/OuterGeometry.h"
 
 #include <QWidget>
 

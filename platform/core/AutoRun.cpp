@@ -1,7 +1,7 @@
-#include "AutoRun.h"
+#include "core/AutoRun.h"
 
-#include "StoredFile.h"
-#include "ExecutableLocation.h"
+#include "core/ExecutableLocation.h"
+#include "core/StoredFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "DateFormat.h"
+#include "core/DateFormat.h"
 
-#include "Clock.h"
-#include "Exceptions.h"
-#include "LocaleSettings.h"
-#include "PatternTokens.h"
+#include "core/Clock.h"
+#include "core/Exceptions.h"
+#include "core/LocaleSettings.h"
+#include "core/PatternTokens.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "DateTime.h"
+#include "core/DateTime.h"
 
-#include "Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <cmath>
 

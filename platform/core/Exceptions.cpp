@@ -1,4 +1,4 @@
-#include "Exceptions.h"
+#include "core/Exceptions.h"
 
 Exception::Exception(const QString &message)
     : m_message(message)

@@ -1,4 +1,4 @@
-#include "ExecutableLocation.h"
+#include "core/ExecutableLocation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

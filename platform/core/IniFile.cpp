@@ -1,9 +1,9 @@
-#include "IniFile.h"
+#include "core/IniFile.h"
 
-#include "StoredFile.h"
-#include "StoredText.h"
-#include "Exceptions.h"
-#include "StrToInt.h"
+#include "core/Exceptions.h"
+#include "core/StoredFile.h"
+#include "core/StoredText.h"
+#include "core/StrToInt.h"
 
 #include <QFileInfo>
 

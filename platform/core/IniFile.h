@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NamedList.h"
+#include "core/NamedList.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "LocaleSettings.h"
+#include "core/LocaleSettings.h"
 
-#include "DateFormat.h"
-#include "PatternTokens.h"
+#include "core/DateFormat.h"
+#include "core/PatternTokens.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "PatternTokens.h"
+#include "core/PatternTokens.h"
 
 namespace {
 

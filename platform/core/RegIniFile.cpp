@@ -1,9 +1,9 @@
-#include "RegIniFile.h"
+#include "core/RegIniFile.h"
 
-#include "StoredFile.h"
-#include "StoredText.h"
-#include "StrToInt.h"
-#include "Exceptions.h"
+#include "core/Exceptions.h"
+#include "core/StoredFile.h"
+#include "core/StoredText.h"
+#include "core/StrToInt.h"
 
 #include <QCoreApplication>
 #include <QDir>

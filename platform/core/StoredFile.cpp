@@ -1,4 +1,4 @@
-#include "StoredFile.h"
+#include "core/StoredFile.h"
 
 #include <QFile>
 #include <QFileInfo>

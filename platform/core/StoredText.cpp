@@ -1,4 +1,4 @@
-#include "StoredText.h"
+#include "core/StoredText.h"
 
 #include <QString>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "StrToInt.h"
+#include "core/StrToInt.h"
 
-#include "Exceptions.h"
+#include "core/Exceptions.h"
 
 int hexDigitValue(QChar c)
 {

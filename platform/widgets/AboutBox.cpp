@@ -1,4 +1,4 @@
-#include "AboutBox.h"
+#include "widgets/AboutBox.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

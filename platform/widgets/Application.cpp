@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "widgets/Application.h"
 
-#include "Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "ClickTracker.h"
+#include "widgets/ClickTracker.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "CompleteBitmap.h"
+#include "widgets/CompleteBitmap.h"
 
 #include <QtEndian>
 

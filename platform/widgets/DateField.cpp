@@ -1,9 +1,9 @@
-#include "DateField.h"
+#include "widgets/DateField.h"
 
-#include "Application.h"
-#include "Clock.h"
-#include "DateFormat.h"
-#include "FormFont.h"
+#include "core/Clock.h"
+#include "core/DateFormat.h"
+#include "widgets/Application.h"
+#include "widgets/FormFont.h"
 
 #include <QCalendarWidget>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "DrawingLock.h"
+#include "widgets/DrawingLock.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "ErrorBox.h"
+#include "widgets/ErrorBox.h"
 
-#include "MessageDialog.h"
+#include "widgets/MessageDialog.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "FitToScreens.h"
+#include "widgets/FitToScreens.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "FormFont.h"
+#include "widgets/FormFont.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "FormMagnet.h"
+#include "widgets/FormMagnet.h"
 
 #include <QMouseEvent>
 #include <QScreen>

@@ -1,7 +1,7 @@
-#include "FormSetup.h"
+#include "widgets/FormSetup.h"
 
-#include "FormFont.h"
-#include "OuterGeometry.h"
+#include "widgets/FormFont.h"
+#include "widgets/OuterGeometry.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "MenuButton.h"
+#include "widgets/MenuButton.h"
 
 #include <QMenu>
 

@@ -1,6 +1,6 @@
-#include "MessageDialog.h"
+#include "widgets/MessageDialog.h"
 
-#include "Application.h"
+#include "widgets/Application.h"
 
 namespace {
 

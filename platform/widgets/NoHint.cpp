@@ -1,4 +1,4 @@
-#include "NoHint.h"
+#include "widgets/NoHint.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "OuterGeometry.h"
+#include "widgets/OuterGeometry.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "RaisedLabel.h"
+#include "widgets/RaisedLabel.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClickTracker.h"
+#include "widgets/ClickTracker.h"
 
 #include <QColor>
 #include <QStaticText>

@@ -1,7 +1,7 @@
-#include "TileBackground.h"
+#include "widgets/TileBackground.h"
 
-#include "CompleteBitmap.h"
-#include "Exceptions.h"
+#include "core/Exceptions.h"
+#include "widgets/CompleteBitmap.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "TimeField.h"
+#include "widgets/TimeField.h"
 
-#include "DateFormat.h"
-#include "LocaleSettings.h"
+#include "core/DateFormat.h"
+#include "core/LocaleSettings.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "main.h"
+#include "app/main.h"
 
-#include "Application.h"
-#include "StringGrid.h"
-#include "TestSandbox.h"
-#include "WindowChecks.h"
+#include "support/TestSandbox.h"
+#include "support/WindowChecks.h"
+#include "widgets/Application.h"
+#include "widgets/StringGrid.h"
 
 #include <QTest>
 

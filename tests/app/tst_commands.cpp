@@ -1,14 +1,14 @@
 #include "MainWindowFixture.h"
 
-#include "Application.h"
-#include "DateField.h"
-#include "IniFile.h"
-#include "ModalDriver.h"
-#include "RaisedLabel.h"
-#include "StringGrid.h"
-#include "TestSandbox.h"
-#include "TimeField.h"
-#include "edit.h"
+#include "core/IniFile.h"
+#include "dialogs/edit.h"
+#include "support/ModalDriver.h"
+#include "support/TestSandbox.h"
+#include "widgets/Application.h"
+#include "widgets/DateField.h"
+#include "widgets/RaisedLabel.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TimeField.h"
 
 #include <QAction>
 #include <QFile>

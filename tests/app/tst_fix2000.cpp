@@ -1,8 +1,8 @@
-#include "main.h"
+#include "app/main.h"
 
-#include "LocaleSettings.h"
-#include "TestSandbox.h"
-#include "WindowChecks.h"
+#include "core/LocaleSettings.h"
+#include "support/TestSandbox.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,14 +1,14 @@
-#include "main.h"
+#include "app/main.h"
 
-#include "DateField.h"
-#include "DateFormat.h"
-#include "DateTime.h"
-#include "Exceptions.h"
-#include "LocaleSettings.h"
-#include "TestLocales.h"
-#include "TestSandbox.h"
-#include "TimeField.h"
-#include "WindowChecks.h"
+#include "core/DateFormat.h"
+#include "core/DateTime.h"
+#include "core/Exceptions.h"
+#include "core/LocaleSettings.h"
+#include "support/TestLocales.h"
+#include "support/TestSandbox.h"
+#include "support/WindowChecks.h"
+#include "widgets/DateField.h"
+#include "widgets/TimeField.h"
 
 #include <QApplication>
 #include <QMap>

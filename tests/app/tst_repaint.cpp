@@ -1,12 +1,12 @@
 #include "MainWindowFixture.h"
 
-#include "DateTime.h"
-#include "ModalDriver.h"
-#include "PaintRecorder.h"
-#include "RaisedLabel.h"
-#include "StatusBar.h"
-#include "StringGrid.h"
-#include "TestSandbox.h"
+#include "core/DateTime.h"
+#include "support/ModalDriver.h"
+#include "support/PaintRecorder.h"
+#include "support/TestSandbox.h"
+#include "widgets/RaisedLabel.h"
+#include "widgets/StatusBar.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QLabel>

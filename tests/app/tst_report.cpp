@@ -1,15 +1,15 @@
 #include "MainWindowFixture.h"
 
-#include "Application.h"
-#include "AutoRun.h"
-#include "FormMagnet.h"
-#include "IniFile.h"
-#include "ModalDriver.h"
-#include "RaisedLabel.h"
-#include "StatusBar.h"
-#include "StringGrid.h"
-#include "TestSandbox.h"
-#include "TileBackground.h"
+#include "core/AutoRun.h"
+#include "core/IniFile.h"
+#include "support/ModalDriver.h"
+#include "support/TestSandbox.h"
+#include "widgets/Application.h"
+#include "widgets/FormMagnet.h"
+#include "widgets/RaisedLabel.h"
+#include "widgets/StatusBar.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TileBackground.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,16 +1,16 @@
 #include "MainWindowFixture.h"
 
-#include "Application.h"
-#include "AutoRun.h"
-#include "DateFormat.h"
-#include "DateTime.h"
-#include "IniFile.h"
-#include "ModalDriver.h"
-#include "Splitter.h"
-#include "StringGrid.h"
-#include "TestFiles.h"
-#include "TestSandbox.h"
-#include "TileBackground.h"
+#include "core/AutoRun.h"
+#include "core/DateFormat.h"
+#include "core/DateTime.h"
+#include "core/IniFile.h"
+#include "support/ModalDriver.h"
+#include "support/TestFiles.h"
+#include "support/TestSandbox.h"
+#include "widgets/Application.h"
+#include "widgets/Splitter.h"
+#include "widgets/StringGrid.h"
+#include "widgets/TileBackground.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "MinimalWindow.h"
 
-#include "FormFont.h"
-#include "main.h"
+#include "app/main.h"
+#include "widgets/FormFont.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -7,15 +7,15 @@
 // Where valgrind is installed, callgrind also counts the instructions of a tick and of a start.
 //   bench_tick --first-paint main|minimal <folder>   (one start, run by the benchmark itself)
 
-#include "Application.h"
-#include "ExecutableLocation.h"
-#include "IniFile.h"
-#include "LocaleSettings.h"
 #include "MinimalWindow.h"
-#include "PaintRecorder.h"
-#include "TestLocales.h"
-#include "TestSandbox.h"
-#include "main.h"
+#include "app/main.h"
+#include "core/ExecutableLocation.h"
+#include "core/IniFile.h"
+#include "core/LocaleSettings.h"
+#include "support/PaintRecorder.h"
+#include "support/TestLocales.h"
+#include "support/TestSandbox.h"
+#include "widgets/Application.h"
 
 #include <QElapsedTimer>
 #include <QFile>

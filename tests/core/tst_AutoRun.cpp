@@ -1,7 +1,7 @@
-#include "AutoRun.h"
-#include "ExecutableLocation.h"
-#include "TestFiles.h"
-#include "TestSandbox.h"
+#include "core/AutoRun.h"
+#include "core/ExecutableLocation.h"
+#include "support/TestFiles.h"
+#include "support/TestSandbox.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "DateFormat.h"
-#include "Exceptions.h"
-#include "LocaleSettings.h"
-#include "TestLocales.h"
-#include "TestSandbox.h"
+#include "core/DateFormat.h"
+#include "core/Exceptions.h"
+#include "core/LocaleSettings.h"
+#include "support/TestLocales.h"
+#include "support/TestSandbox.h"
 
 #include <QTest>
 

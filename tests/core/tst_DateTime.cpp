@@ -1,5 +1,5 @@
-#include "DateTime.h"
-#include "Exceptions.h"
+#include "core/DateTime.h"
+#include "core/Exceptions.h"
 
 #include <QTest>
 

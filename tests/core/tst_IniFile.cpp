@@ -1,8 +1,8 @@
-#include "Exceptions.h"
-#include "IniFile.h"
-#include "StoredFile.h"
-#include "TestFiles.h"
-#include "TestSandbox.h"
+#include "core/Exceptions.h"
+#include "core/IniFile.h"
+#include "core/StoredFile.h"
+#include "support/TestFiles.h"
+#include "support/TestSandbox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "LocaleSettings.h"
-#include "TestLocales.h"
+#include "core/LocaleSettings.h"
+#include "support/TestLocales.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "Exceptions.h"
-#include "RegIniFile.h"
-#include "StoredFile.h"
-#include "TestFiles.h"
-#include "TestSandbox.h"
+#include "core/Exceptions.h"
+#include "core/RegIniFile.h"
+#include "core/StoredFile.h"
+#include "support/TestFiles.h"
+#include "support/TestSandbox.h"
 
 #include <QDir>
 #include <QElapsedTimer>

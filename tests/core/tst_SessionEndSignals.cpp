@@ -1,4 +1,4 @@
-#include "SessionEndSignals.h"
+#include "core/SessionEndSignals.h"
 
 #include <QSignalSpy>
 #include <QTest>

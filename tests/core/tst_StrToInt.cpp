@@ -1,5 +1,5 @@
-#include "Exceptions.h"
-#include "StrToInt.h"
+#include "core/Exceptions.h"
+#include "core/StrToInt.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DateTime.h"
-#include "TestSandbox.h"
-#include "WindowChecks.h"
+#include "core/DateTime.h"
+#include "support/TestSandbox.h"
+#include "support/WindowChecks.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
-#include "Timebar.h"
+#include "dialogs/Timebar.h"
 
-#include "DateTime.h"
 #include "DialogFixture.h"
-#include "ModalDriver.h"
-#include "TimeField.h"
+#include "core/DateTime.h"
+#include "support/ModalDriver.h"
+#include "widgets/TimeField.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,11 +1,11 @@
-#include "edit.h"
+#include "dialogs/edit.h"
 
-#include "DateField.h"
-#include "DateTime.h"
 #include "DialogFixture.h"
-#include "ModalDriver.h"
-#include "TimeField.h"
-#include "Timebar.h"
+#include "core/DateTime.h"
+#include "dialogs/Timebar.h"
+#include "support/ModalDriver.h"
+#include "widgets/DateField.h"
+#include "widgets/TimeField.h"
 
 #include <QApplication>
 #include <QClipboard>

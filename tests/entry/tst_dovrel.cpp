@@ -1,8 +1,8 @@
 // The built program itself: started offscreen with events beside it, and ended as a session ends.
 
-#include "Application.h"
-#include "IniFile.h"
-#include "TestFiles.h"
+#include "core/IniFile.h"
+#include "support/TestFiles.h"
+#include "widgets/Application.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "Sortgrid.h"
-#include "StringGrid.h"
-#include "WindowChecks.h"
+#include "sortgrid/Sortgrid.h"
+#include "support/WindowChecks.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QList>

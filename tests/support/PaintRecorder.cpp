@@ -1,4 +1,4 @@
-#include "PaintRecorder.h"
+#include "support/PaintRecorder.h"
 
 #include <QApplication>
 #include <QPaintEvent>

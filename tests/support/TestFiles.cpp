@@ -1,6 +1,6 @@
-#include "TestFiles.h"
+#include "support/TestFiles.h"
 
-#include "RegIniFile.h"
+#include "core/RegIniFile.h"
 
 #include <QDir>
 #include <QFile>

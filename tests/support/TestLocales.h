@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocaleSettings.h"
+#include "core/LocaleSettings.h"
 
 #include <QMetaType>
 

@@ -1,9 +1,9 @@
-#include "TestSandbox.h"
+#include "support/TestSandbox.h"
 
-#include "Clock.h"
-#include "ExecutableLocation.h"
-#include "LocaleSettings.h"
-#include "TestLocales.h"
+#include "core/Clock.h"
+#include "core/ExecutableLocation.h"
+#include "core/LocaleSettings.h"
+#include "support/TestLocales.h"
 
 #include <QDir>
 

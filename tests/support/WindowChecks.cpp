@@ -1,4 +1,4 @@
-#include "WindowChecks.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QTest>

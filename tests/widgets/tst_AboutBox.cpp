@@ -1,6 +1,6 @@
-#include "AboutBox.h"
-#include "ModalDriver.h"
-#include "WindowChecks.h"
+#include "support/ModalDriver.h"
+#include "support/WindowChecks.h"
+#include "widgets/AboutBox.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,10 +1,10 @@
 // The application object itself: the guarded connect, and the backstop that catches what a missing
 // guard lets through. Runs under the program's own application class, not QApplication.
 
-#include "Application.h"
-#include "Exceptions.h"
-#include "ModalDriver.h"
-#include "WindowChecks.h"
+#include "core/Exceptions.h"
+#include "support/ModalDriver.h"
+#include "support/WindowChecks.h"
+#include "widgets/Application.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>

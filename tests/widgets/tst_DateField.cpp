@@ -1,10 +1,10 @@
-#include "DateField.h"
+#include "widgets/DateField.h"
 
-#include "DateTime.h"
-#include "LocaleSettings.h"
-#include "TestLocales.h"
-#include "TestSandbox.h"
-#include "WindowChecks.h"
+#include "core/DateTime.h"
+#include "core/LocaleSettings.h"
+#include "support/TestLocales.h"
+#include "support/TestSandbox.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,6 +1,6 @@
-#include "FormMagnet.h"
+#include "widgets/FormMagnet.h"
 
-#include "WindowChecks.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "FormSetup.h"
+#include "widgets/FormSetup.h"
 
-#include "WindowChecks.h"
+#include "support/WindowChecks.h"
 
 #include <QDialog>
 #include <QPushButton>

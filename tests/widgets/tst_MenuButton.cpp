@@ -1,6 +1,6 @@
-#include "MenuButton.h"
+#include "widgets/MenuButton.h"
 
-#include "WindowChecks.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "RaisedLabel.h"
+#include "widgets/RaisedLabel.h"
 
-#include "WindowChecks.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "Spinner.h"
+#include "widgets/Spinner.h"
 
-#include "ModalDriver.h"
+#include "support/ModalDriver.h"
 
-#include "WindowChecks.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "StatusBar.h"
+#include "widgets/StatusBar.h"
 
-#include "WindowChecks.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QLabel>

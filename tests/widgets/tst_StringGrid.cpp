@@ -1,7 +1,7 @@
-#include "StringGrid.h"
+#include "widgets/StringGrid.h"
 
-#include "FormFont.h"
-#include "WindowChecks.h"
+#include "support/WindowChecks.h"
+#include "widgets/FormFont.h"
 
 #include <QApplication>
 #include <QHeaderView>

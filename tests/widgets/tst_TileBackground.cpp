@@ -1,7 +1,7 @@
-#include "Exceptions.h"
-#include "RaisedLabel.h"
-#include "TileBackground.h"
-#include "WindowChecks.h"
+#include "core/Exceptions.h"
+#include "support/WindowChecks.h"
+#include "widgets/RaisedLabel.h"
+#include "widgets/TileBackground.h"
 
 #include <QApplication>
 #include <QBuffer>

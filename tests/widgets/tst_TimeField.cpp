@@ -1,11 +1,11 @@
-#include "TimeField.h"
+#include "widgets/TimeField.h"
 
-#include "DateFormat.h"
-#include "DateTime.h"
-#include "LocaleSettings.h"
-#include "TestLocales.h"
-#include "TestSandbox.h"
-#include "WindowChecks.h"
+#include "core/DateFormat.h"
+#include "core/DateTime.h"
+#include "core/LocaleSettings.h"
+#include "support/TestLocales.h"
+#include "support/TestSandbox.h"
+#include "support/WindowChecks.h"
 
 #include <QApplication>
 #include <QSignalSpy>

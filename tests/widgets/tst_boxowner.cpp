@@ -1,9 +1,9 @@
-#include "Application.h"
-#include "ErrorBox.h"
-#include "Exceptions.h"
-#include "MessageDialog.h"
-#include "ModalDriver.h"
-#include "WindowChecks.h"
+#include "core/Exceptions.h"
+#include "support/ModalDriver.h"
+#include "support/WindowChecks.h"
+#include "widgets/Application.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/MessageDialog.h"
 
 #include <QDialog>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
-#include "Exceptions.h"
-#include "RegIniFile.h"
-#include "TestFiles.h"
-#include "TestSandbox.h"
-#include "WinPlace.h"
-#include "WindowChecks.h"
+#include "core/Exceptions.h"
+#include "core/RegIniFile.h"
+#include "support/TestFiles.h"
+#include "support/TestSandbox.h"
+#include "support/WindowChecks.h"
+#include "winplace/WinPlace.h"
 
 #include <QApplication>
 #include <QDir>

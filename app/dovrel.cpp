@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "SessionEndSignals.h"
-#include "main.h"
+#include "app/main.h"
+#include "core/SessionEndSignals.h"
+#include "widgets/Application.h"
 
 int main(int argc, char *argv[])
 {
