@@ -72,7 +72,8 @@ extern qint32 statusHold;
 extern bool inDoAll;
 
 // The main window: the figures of the selected event over a tiled background, the list of events
-// below, the button bar and the status line.
+// below, the button bar and the status line. Its methods are spread over the files named at each
+// group below; main_form.cpp builds the components and binds their events to the handlers.
 class TfrmMain : public QWidget {
     Q_OBJECT
 
@@ -83,19 +84,19 @@ public:
     // The window's size as designed, frame included.
     static constexpr QSize designedSize{576, 426};
 
-    // Date difference engine (pure; uses nothing of the window).
+    // Date difference engine (pure; uses nothing of the window): main_datediff.cpp.
     static void computedatediff(TDateDiffRec &rec, TDateTime first, TDateTime second);
     static QString ymdhms(const TDateDiffRec &rec, bool abbreviated, QString &secondsNumber,
                           QString &secondsWord, bool secondsLeftOut);
     static QString iplural(qint32 value);
     static QString dplural(double value);
 
-    // Layout rules: the widths of the five columns, and the part of the minimum window width beyond
+    // Layout rules (main.cpp): the widths of the five columns, and the part of the minimum window width beyond
     // one border and one frame, for a screen of this many pixels per inch.
     static QList<int> columnWidths(int pixelsPerInch, int outerWidth);
     static qint32 minimumTrackWidth(int pixelsPerInch, int deleteButtonRight, int screenWidth);
 
-    // Start-up, layout and shut-down.
+    // Start-up, layout and shut-down: main.cpp; fix2000 in main_fix2000.cpp.
     void FormCreate();
     void FormShow();
     void FormResize();
@@ -111,7 +112,7 @@ public:
     int lastEventRow() const; // the row before the first blank one; the last row of a full list
     void fix2000();
 
-    // Live display.
+    // Live display: main_display.cpp.
     void Timer1Timer();
     void doDateDiff();
     void doAll();
@@ -119,25 +120,25 @@ public:
     void scrollClick(int state);
     void Cyclethroughevents1Click();
 
-    // Event store.
+    // Event store: main_store.cpp.
     void readGrid();
     void writeGrid();
     qint32 myStrToDate(const QString &text) const;
     void ConvertOldDovrIniFile();
 
-    // List commands.
+    // List commands: main_commands.cpp.
     void btAddClick();
     void btEditClick();
     void btDeleteClick();
 
-    // Clipboard report, options menu and about box.
+    // Clipboard report, options menu and about box: main_report.cpp.
     void EsTile1Click();
     void Stayontop1Click();
     void Runonreboot1Click();
     void Loaddifferentbackgroundbitmap1Click();
     void btAboutClick();
 
-    // Components, by their names in the form.
+    // Components, by their names in the form (made in main_form.cpp).
     Splitter *Split = nullptr;
     StringGrid *grid = nullptr;
     QWidget *Panel1 = nullptr;
@@ -188,20 +189,19 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createControls();
-    void connectHandlers();
+    void createControls();  // main_form.cpp
+    void connectHandlers(); // main_form.cpp
     void applyMinimumTrackWidth();
     QString statusLine() const;
     int pixelsPerInch() const;
     int outerWidth() const;
+    // Puts the stored events into the rows after the grid's last event; those that find no room are
+    // held past the last row (main_store.cpp).
+    void placeStoredEvents(const IniFile &store);
 
     qint32 minTrackWidth = 0;
     bool savedCycle = false;
     QString bitmapFile;
-    // Puts the stored events into the rows after the grid's last event; those that find no room are
-    // held past the last row.
-    void placeStoredEvents(const IniFile &store);
-
     // Events that the store held beyond the grid's last row; written back, so none is lost.
     QList<StoredEvent> eventsPastLastRow;
     // Whether this run has read the stored events, and the stored options; a write never puts
