@@ -199,13 +199,17 @@ void TfrmMain::showEvent(QShowEvent *event)
     formShown = true;
     // The designed place and size are the outer ones, frame included, which the window keeps once
     // the window system has framed it.
-    OuterGeometry::of(this)->setNormalRect(designedOuterRect);
+    OuterGeometry *outer = OuterGeometry::of(this);
+    outer->setNormalRect(designedOuterRect);
+    // The minimum width counts the frame, which the window system tells only once it has framed us.
     applyMinimumTrackWidth();
+    Application::connectGuarded(outer, &OuterGeometry::frameKnown, this,
+                                &TfrmMain::applyMinimumTrackWidth);
     Application::guard([this] { FormShow(); });
     if (centreWhenShown) {
         QRect centred = designedOuterRect;
         centred.moveCenter(screen()->geometry().center());
-        OuterGeometry::of(this)->setNormalRect(centred);
+        outer->setNormalRect(centred);
     }
 }
 

@@ -87,6 +87,10 @@ void OuterGeometry::follow()
     // No frame before the window is on screen means that none is known yet; after, that it has none.
     if (frame.isNull() && !m_handle->isExposed())
         return;
+    if (m_knownFrame != frame) {
+        m_knownFrame = frame;
+        Q_EMIT frameKnown(frame);
+    }
     if (m_centrePending) {
         moveToScreenCentre();
         // Until the window is on screen, the window system may still place it anew.

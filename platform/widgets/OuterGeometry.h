@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+
+#include <optional>
 
 class QWidget;
 class QWindow;
@@ -31,6 +34,10 @@ public:
     // framed the window.
     void centreOnScreen();
 
+Q_SIGNALS:
+    // The window system has framed the window, or framed it anew, with these margins.
+    void frameKnown(const QMargins &frame);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -44,4 +51,5 @@ private:
     QRect m_normalRect;
     bool m_fitPending = false;
     bool m_centrePending = false;
+    std::optional<QMargins> m_knownFrame;
 };
