@@ -28,8 +28,10 @@ QString totalText(double total, const QString &word)
 
 QString TfrmMain::statusLine() const
 {
+    // One reading of the clock, so that weekday, date and time agree at midnight too.
+    const TDateTime now = Now();
     return QStringLiteral("It is now %1 %2 at %3")
-        .arg(FormatDateTime(QStringLiteral("dddd"), Now()), DateToStr(Now()), TimeToStr(Now()));
+        .arg(FormatDateTime(QStringLiteral("dddd"), now), DateToStr(now), TimeToStr(now));
 }
 
 void TfrmMain::Timer1Timer()

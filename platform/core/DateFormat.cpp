@@ -238,7 +238,7 @@ Designator readDesignator(TextScanner &scanner, const LocaleSettings &settings)
     // The time field keeps only two places of a longer designator ("a.m." as "a."), so those are
     // read too. The longest that stands in the text counts: "e pasdites" is not "e " (two places of
     // "e paradites") followed by other text. Two places that both designators begin with read as
-    // AM, as the time field's texts of such locales always have.
+    // AM, as the texts that the time field wrote in such locales before it took their 24-hour form.
     const std::pair<QString, Designator> candidates[] = {
         {settings.timeAMString, Designator::AM},
         {settings.timePMString, Designator::PM},

@@ -132,23 +132,6 @@ ClockTime decodedTime(TDateTime value)
             static_cast<int>(msecs / 1000 % 60), static_cast<int>(msecs % 1000)};
 }
 
-void DecodeDate(TDateTime value, quint16 &year, quint16 &month, quint16 &day)
-{
-    const CivilDate date = decodedDate(value);
-    year = static_cast<quint16>(date.year);
-    month = static_cast<quint16>(date.month);
-    day = static_cast<quint16>(date.day);
-}
-
-void DecodeTime(TDateTime value, quint16 &hour, quint16 &minute, quint16 &second, quint16 &millisecond)
-{
-    const ClockTime time = decodedTime(value);
-    hour = static_cast<quint16>(time.hour);
-    minute = static_cast<quint16>(time.minute);
-    second = static_cast<quint16>(time.second);
-    millisecond = static_cast<quint16>(time.millisecond);
-}
-
 int DayOfWeek(TDateTime value)
 {
     // Day 0 was a Saturday.

@@ -33,9 +33,6 @@ struct ClockTime {
 // day). A moment before 1 January of year 1 or after 31 December 9999 gives year, month and day 0.
 CivilDate decodedDate(TDateTime value);
 ClockTime decodedTime(TDateTime value);
-// The same, into separate fields.
-void DecodeDate(TDateTime value, quint16 &year, quint16 &month, quint16 &day);
-void DecodeTime(TDateTime value, quint16 &hour, quint16 &minute, quint16 &second, quint16 &millisecond);
 
 // 1 = Sunday ... 7 = Saturday, of the rounded moment's day.
 int DayOfWeek(TDateTime value);

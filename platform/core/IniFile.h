@@ -45,5 +45,5 @@ private:
 
     QString m_filePath;
     NamedList<NamedList<QString>> m_sections; // section -> key -> value
-    bool m_unreadable = false;                // the file is there but could not be opened
+    bool m_unreadable = false;                // the file is there but could not be read whole
 };

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,13 +18,14 @@ bool synced(int fd, int (*sync)(int fd))
     return (diskSyncForTesting ? diskSyncForTesting : sync)(fd) == 0;
 }
 
-// Makes a rename inside the folder durable.
+// Makes a rename inside the folder durable. A file system that cannot sync a folder says so with
+// EINVAL; its renames are as durable as it makes them, and that is no failed write.
 bool folderSynced(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool ok = synced(fd, ::fsync);
+    const bool ok = synced(fd, ::fsync) || errno == EINVAL;
     ::close(fd);
     return ok;
 }

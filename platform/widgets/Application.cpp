@@ -3,6 +3,7 @@
 #include "core/Exceptions.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 QString &titleText()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QPointer>
 #include <QString>
 
 #include <exception>
@@ -11,8 +10,8 @@
 
 // The application object. It carries the program's title, which is also the name under which the
 // desktop lists the program, and is the one place where an error that no handler caught is shown:
-// in a box titled with the application title, or not at all for the silent abort. Every entry from Qt into the program's code runs inside guard(), so no exception
-// ever crosses Qt's event loop.
+// in a box titled with the application title, or not at all for the silent abort. Every entry from
+// Qt into the program's code runs inside guard(), so no exception ever crosses Qt's event loop.
 class Application : public QApplication {
 public:
     Application(int &argc, char **argv);

@@ -34,11 +34,10 @@ private Q_SLOTS:
 
         QCOMPARE(EncodeDate(year, month, day), value);
 
-        quint16 y = 0, m = 0, d = 0;
-        DecodeDate(value, y, m, d);
-        QCOMPARE(int(y), year);
-        QCOMPARE(int(m), month);
-        QCOMPARE(int(d), day);
+        const CivilDate date = decodedDate(value);
+        QCOMPARE(date.year, year);
+        QCOMPARE(date.month, month);
+        QCOMPARE(date.day, day);
     }
 
     void everyDayRoundTrips()
@@ -52,9 +51,8 @@ private Q_SLOTS:
                     if (!TryEncodeDate(year, month, day, value))
                         continue;
                     QCOMPARE(value, expected);
-                    quint16 y = 0, m = 0, d = 0;
-                    DecodeDate(value, y, m, d);
-                    QVERIFY(y == year && m == month && d == day);
+                    const CivilDate date = decodedDate(value);
+                    QVERIFY(date.year == year && date.month == month && date.day == day);
                     expected += 1;
                 }
             }
@@ -119,9 +117,9 @@ private Q_SLOTS:
 
         QCOMPARE(EncodeTime(hour, minute, second, millisecond), value);
 
-        quint16 h = 0, m = 0, s = 0, ms = 0;
-        DecodeTime(EncodeDate(2024, 3, 15) + value, h, m, s, ms);
-        QVERIFY(h == hour && m == minute && s == second && ms == millisecond);
+        const ClockTime time = decodedTime(EncodeDate(2024, 3, 15) + value);
+        QVERIFY(time.hour == hour && time.minute == minute && time.second == second
+                && time.millisecond == millisecond);
     }
 
     void invalidTimes_data()
@@ -226,10 +224,9 @@ private Q_SLOTS:
 private:
     static QList<int> decoded(TDateTime value)
     {
-        quint16 y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-        DecodeDate(value, y, m, d);
-        DecodeTime(value, h, mi, s, ms);
-        return {y, m, d, h, mi, s, ms};
+        const CivilDate date = decodedDate(value);
+        const ClockTime time = decodedTime(value);
+        return {date.year, date.month, date.day, time.hour, time.minute, time.second, time.millisecond};
     }
 };
 

@@ -64,13 +64,15 @@ QByteArray utf16WithBom(const QString &text, bool bigEndian)
     return bytes;
 }
 
-// Makes the disk sync with this number (1 the new file's data, 2 its folder after the rename) fail,
-// as a failing disk would; undone on destruction.
+// Makes the disk sync with this number (1 the new file's data, 2 its folder after the rename) fail
+// with this error (EIO as a failing disk, EINVAL as a file system that cannot sync a folder); undone
+// on destruction.
 class FailingDiskSync {
 public:
-    explicit FailingDiskSync(int failingCall)
+    explicit FailingDiskSync(int failingCall, int error = EIO)
     {
         s_failingCall = failingCall;
+        s_error = error;
         s_calls = 0;
         setDiskSyncForTesting(&sync);
     }
@@ -83,10 +85,11 @@ private:
     {
         if (++s_calls != s_failingCall)
             return ::fsync(fd);
-        errno = EIO;
+        errno = s_error;
         return -1;
     }
     static inline int s_failingCall = 0;
+    static inline int s_error = 0;
     static inline int s_calls = 0;
 };
 
@@ -122,6 +125,7 @@ private Q_SLOTS:
     void fullDiskLeavesTheOldFileWhole();
     void failedDiskSyncRefusesTheWrite_data();
     void failedDiskSyncRefusesTheWrite();
+    void aFolderTheFileSystemCannotSyncIsNoFailedWrite();
     void fileBeyondTheSizeLimitIsNeverReplaced();
     void leftoverTemporaryFileIsIgnored();
 
@@ -512,6 +516,17 @@ void tst_IniFile::failedDiskSyncRefusesTheWrite()
     QCOMPARE(message, QStringLiteral("Unable to write to ") + storePath());
     QCOMPARE(fileContents(storePath()), left);
     QCOMPARE(QDir(m_sandbox->executableFolder()).entryList(QDir::Files), QStringList{QStringLiteral("dovr2.ini")});
+}
+
+void tst_IniFile::aFolderTheFileSystemCannotSyncIsNoFailedWrite()
+{
+    IniFile store(storePath());
+    store.WriteString(QStringLiteral("Entry1"), QStringLiteral("Desc"), QStringLiteral("new"));
+    {
+        const FailingDiskSync folderNotSyncable(2, EINVAL);
+        QCOMPARE(refusalOf(store), QString());
+    }
+    QCOMPARE(fileContents(storePath()), QByteArray("[Entry1]\nDesc=new\n"));
 }
 
 void tst_IniFile::fileBeyondTheSizeLimitIsNeverReplaced()

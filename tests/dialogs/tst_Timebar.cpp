@@ -22,9 +22,8 @@ struct HourMinute {
 
 HourMinute hourMinuteOf(TDateTime value)
 {
-    quint16 h, m, s, ms;
-    DecodeTime(value, h, m, s, ms);
-    return {h, m};
+    const ClockTime time = decodedTime(value);
+    return {time.hour, time.minute};
 }
 
 } // namespace
@@ -167,9 +166,8 @@ private Q_SLOTS:
         for (int x = 7; x <= 487; ++x) {
             QTest::mousePress(picker.Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(x, barMiddle));
             QTest::mouseRelease(picker.Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(x, barMiddle));
-            quint16 h, m, s, ms;
-            DecodeTime(picker.ovcTime->asDateTime(), h, m, s, ms);
-            QVERIFY2(m % 5 == 0 && s == 0, qPrintable(QString::number(x)));
+            const ClockTime time = decodedTime(picker.ovcTime->asDateTime());
+            QVERIFY2(time.minute % 5 == 0 && time.second == 0, qPrintable(QString::number(x)));
             QCOMPARE(picker.imTop->x(), x + 3);
         }
     }
