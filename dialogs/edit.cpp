@@ -1,6 +1,7 @@
 #include "dialogs/edit.h"
 
 #include "core/Clock.h"
+#include "core/DateFormat.h"
 #include "dialogs/DescriptionText.h"
 #include "dialogs/Timebar.h"
 #include "widgets/Application.h"
@@ -31,12 +32,6 @@ const QString helpText = QStringLiteral(
     "\n"
     "The description field is mandatory and the fields will be \n"
     "sorted by description automatically.");
-
-// Zero-width spaces and joiners, byte-order marks: nothing a reader could see.
-bool isInvisible(QChar c)
-{
-    return c.isSpace() || c.category() == QChar::Other_Format;
-}
 
 QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &place)
 {
@@ -140,7 +135,7 @@ void TfrmEdit::FormCreate()
 void TfrmEdit::btOKClick()
 {
     QString description = cleanedDescription(edName->text()).trimmed();
-    if (std::all_of(description.cbegin(), description.cend(), isInvisible))
+    if (std::all_of(description.cbegin(), description.cend(), isBlankOrInvisible))
         description.clear();
     if (description != edName->text())
         edName->setText(description);

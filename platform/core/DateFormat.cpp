@@ -40,7 +40,7 @@ public:
     bool skipBlanks()
     {
         const qsizetype start = m_pos;
-        while (m_pos < m_text.size() && isBlankInDateText(m_text[m_pos]))
+        while (m_pos < m_text.size() && isBlankOrInvisible(m_text[m_pos]))
             ++m_pos;
         return m_pos > start;
     }
@@ -116,7 +116,7 @@ public:
     {
         QString visible;
         for (QChar c : text) {
-            if (!isBlankInDateText(c))
+            if (!isBlankOrInvisible(c))
                 visible += c;
         }
         return visible;
@@ -186,7 +186,7 @@ DateLayout dateLayout(const QString &format, QChar dateSeparator)
 // format has only blanks there.
 bool fieldSeparator(TextScanner &scanner, const QString &visible, QChar dateSeparator)
 {
-    const bool byDateSeparator = !isBlankInDateText(dateSeparator) && scanner.literal(QString(dateSeparator));
+    const bool byDateSeparator = !isBlankOrInvisible(dateSeparator) && scanner.literal(QString(dateSeparator));
     return byDateSeparator || (visible.isEmpty() ? scanner.skipBlanks() : scanner.literal(visible));
 }
 
@@ -305,7 +305,7 @@ QString designatorInTwoPlaces(const QString &designator)
     return designator.left(2).leftJustified(2, QLatin1Char(' '));
 }
 
-bool isBlankInDateText(QChar c)
+bool isBlankOrInvisible(QChar c)
 {
     return c.isSpace() || c.category() == QChar::Other_Format;
 }

@@ -41,6 +41,7 @@ QString designatorInTwoPlaces(const QString &designator);
 // separated by the locale's thousands separator (1,234,567; -1,234,568 for -1234567.5).
 QString FormatThousands(long double value);
 
-// Blanks and invisible formatting marks (such as the right-to-left mark of Arabic dates), which
-// the parsers skip around fields, so they never serve as a separator.
-bool isBlankInDateText(QChar c);
+// Blanks and invisible formatting marks (zero-width spaces and joiners, byte-order marks, the
+// right-to-left mark of Arabic dates): nothing a reader could see. The parsers skip them around
+// fields, so they never serve as a separator.
+bool isBlankOrInvisible(QChar c);

@@ -23,7 +23,7 @@ QChar firstSeparator(const QList<PatternToken> &tokens, QChar fallback)
 {
     for (const PatternToken &token : tokens) {
         for (QChar c : token.literal) {
-            if (!isBlankInDateText(c))
+            if (!isBlankOrInvisible(c))
                 return c;
         }
     }
