@@ -143,6 +143,10 @@ void TimeField::keyPressEvent(QKeyEvent *event)
         QApplication::beep();
         return;
     }
+    // Digits typed over a selection that takes in the designator retype the time and leave AM or PM
+    // as it was, so that "0930" over the selected text is a time, as a user expects.
+    if (m_twelveHour && hasSelectedText() && place < 6 && selectionEnd() > 6)
+        setSelection(from, 6 - from);
     QLineEdit::keyPressEvent(event);
 }
 

@@ -172,6 +172,7 @@ private Q_SLOTS:
         QTest::addColumn<TDateTime>("value");
         QTest::newRow("digits and a designator letter") << TestLocales::enUS() << "1015p" << "10:15 PM" << EncodeTime(22, 15, 0, 0);
         QTest::newRow("digits and a whole designator") << TestLocales::enUS() << "0740am" << "07:40 AM" << EncodeTime(7, 40, 0, 0);
+        QTest::newRow("digits only: the designator stays") << TestLocales::enUS() << "1015" << "10:15 AM" << EncodeTime(10, 15, 0, 0);
         QTest::newRow("24-hour clock") << TestLocales::deDE() << "2215" << "22:15   " << EncodeTime(22, 15, 0, 0);
     }
 
