@@ -150,10 +150,13 @@ void StringGrid::ensureCurrentRow()
 
 void StringGrid::changeEvent(QEvent *event)
 {
-    // Below a style sheet (the main window's splitter has one) the header no longer inherits the
-    // grid's font and falls back to the platform's; the fixed row is written in the cells' font.
-    if (event->type() == QEvent::FontChange)
+    // Below a style sheet (the main window's splitter has one) the header and its viewport, which
+    // the header paints with, no longer inherit the grid's font and fall back to the platform's; the
+    // fixed row is written in the cells' font.
+    if (event->type() == QEvent::FontChange) {
         horizontalHeader()->setFont(font());
+        horizontalHeader()->viewport()->setFont(font());
+    }
     QTableWidget::changeEvent(event);
 }
 

@@ -142,6 +142,15 @@ private Q_SLOTS:
         QVERIFY(!window->grid->horizontalScrollBar()->isVisible());
     }
 
+    void theFixedRowIsPaintedInTheCellsFont()
+    {
+        // The header paints on its viewport, whose font must not fall back to the platform's below
+        // the splitter's style sheet (seen at 120 pixels per inch, where that font is larger).
+        QHeaderView *header = window->grid->horizontalHeader();
+        QCOMPARE(header->font(), window->grid->font());
+        QCOMPARE(header->viewport()->font(), window->grid->font());
+    }
+
     void minimumTrackWidth()
     {
         QCOMPARE(TfrmMain::minimumTrackWidth(96, 132 + 58, 1920), 205);
