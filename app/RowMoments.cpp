@@ -1,7 +1,6 @@
 #include "app/RowMoments.h"
 
 #include "core/DateFormat.h"
-#include "core/Exceptions.h"
 
 #include <cmath>
 
@@ -12,21 +11,14 @@ RowMoments::Moment RowMoments::of(int row, const QString &dateText, const QStrin
     Entry &entry = m_rows[row];
     const qint64 today = static_cast<qint64>(std::floor(now));
     if (!entry.read || entry.day != today || entry.dateText != dateText || entry.timeText != timeText)
-        entry = {true, dateText, timeText, today, readMoment(dateText, timeText)};
+        entry = {true, dateText, timeText, today, readMoment(dateText, timeText, now)};
     return entry.moment;
 }
 
-RowMoments::Moment RowMoments::readMoment(const QString &dateText, const QString &timeText)
+RowMoments::Moment RowMoments::readMoment(const QString &dateText, const QString &timeText, TDateTime now)
 {
-    Moment moment;
-    try {
-        moment.date = StrToDate(dateText);
-    } catch (const EConvertError &) {
-    }
-    try {
-        moment.time = StrToTime(timeText);
-    } catch (const EConvertError &) {
-    }
+    // As StrToDate and StrToTime read, at the pass's one reading of the clock.
+    Moment moment{ReadDate(dateText, twoDigitYearsFrom(now)), ReadTime(timeText), QString()};
     if (moment.reads())
         moment.weekday = FormatDateTime(QStringLiteral("ddd"), moment.value());
     return moment;

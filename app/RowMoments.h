@@ -34,7 +34,7 @@ private:
         qint64 day = 0;
         Moment moment;
     };
-    static Moment readMoment(const QString &dateText, const QString &timeText);
+    static Moment readMoment(const QString &dateText, const QString &timeText, TDateTime now);
 
     QList<Entry> m_rows;
 };

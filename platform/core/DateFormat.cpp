@@ -373,6 +373,11 @@ QString TimeToStr(TDateTime value)
     return FormatDateTime(LocaleSettings::current().longTimeFormat, value);
 }
 
+int twoDigitYearsFrom(TDateTime now)
+{
+    return decodedDate(now).year - 50;
+}
+
 std::optional<TDateTime> ReadDate(const QString &text, int firstYearOfTwoDigitYears)
 {
     TDateTime result = 0;
@@ -383,10 +388,10 @@ std::optional<TDateTime> ReadDate(const QString &text, int firstYearOfTwoDigitYe
 
 TDateTime StrToDate(const QString &text)
 {
-    TDateTime result = 0;
-    if (!tryStrToDate(text, decodedDate(Now()).year - 50, result))
+    const std::optional<TDateTime> result = ReadDate(text, twoDigitYearsFrom(Now()));
+    if (!result)
         throw EConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
-    return result;
+    return *result;
 }
 
 std::optional<TDateTime> ReadTime(const QString &text)

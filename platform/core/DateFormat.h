@@ -25,6 +25,8 @@ TDateTime StrToDate(const QString &text);
 // The same reading without raising, with one- and two-digit years placed in the hundred years
 // that begin with the given year.
 std::optional<TDateTime> ReadDate(const QString &text, int firstYearOfTwoDigitYears);
+// The first year of the hundred in which StrToDate places a one- or two-digit year at `now`.
+int twoDigitYearsFrom(TDateTime now);
 
 // Hour and minute, optional seconds, optional AM/PM designator before or after them (the locale's
 // or "AM"/"PM", in any case; 12:00 AM is midnight, 12:00 PM noon); reads the 8-character
