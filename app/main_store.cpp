@@ -100,9 +100,7 @@ struct OldEvents {
 OldEvents readOldEvents(const IniFile &oldStore, int listSections,
                         const std::function<qint32(const QString &dateText)> &dayOf)
 {
-    TimeField timeField;
-    timeField.setAsDateTime(0);
-    const QString midnight = timeField.asString();
+    const QString midnight = TimeField::textFor(0);
 
     OldEvents old;
     const int count = entrySectionCount(oldStore, listSections);

@@ -43,23 +43,44 @@ bool designatorsFitTwoPlaces(const QString &am, const QString &pm)
 
 } // namespace
 
-TimeField::TimeField(QWidget *parent)
-    : QLineEdit(parent)
+TimeField::Layout TimeField::Layout::ofCurrentLocale()
 {
     const LocaleSettings &locale = LocaleSettings::current();
-    m_am = designatorInTwoPlaces(locale.timeAMString);
-    m_pm = designatorInTwoPlaces(locale.timePMString);
-    m_twelveHour = designatorsFitTwoPlaces(m_am, m_pm);
-    if (!m_twelveHour) {
-        m_am = noDesignator;
-        m_pm = noDesignator;
+    Layout layout{false, locale.timeSeparator.isNull() ? QLatin1Char(':') : locale.timeSeparator,
+                  designatorInTwoPlaces(locale.timeAMString), designatorInTwoPlaces(locale.timePMString)};
+    layout.twelveHour = designatorsFitTwoPlaces(layout.am, layout.pm);
+    if (!layout.twelveHour) {
+        layout.am = noDesignator;
+        layout.pm = noDesignator;
     }
-    m_separator = locale.timeSeparator.isNull() ? QLatin1Char(':') : locale.timeSeparator;
+    return layout;
+}
 
+QString TimeField::Layout::textOf(int seconds) const
+{
+    const int hour = seconds / 3600 % 24;
+    const int minute = seconds / 60 % 60;
+    const int shownHour = twelveHour ? (hour + 11) % 12 + 1 : hour;
+    return QStringLiteral("%1%2%3 %4")
+        .arg(shownHour, 2, 10, QLatin1Char('0'))
+        .arg(separator)
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(hour < 12 ? am : pm);
+}
+
+QString TimeField::textFor(TDateTime value)
+{
+    return Layout::ofCurrentLocale().textOf(secondsOfDay(value));
+}
+
+TimeField::TimeField(QWidget *parent)
+    : QLineEdit(parent)
+    , m_layout(Layout::ofCurrentLocale())
+{
     // Every literal is escaped, so a separator that happens to be a mask character stays literal.
     // The blank character is a space, so the shown text is always the 8-character time text.
-    const QString designatorPlaces = m_twelveHour ? QStringLiteral("xx") : QStringLiteral("\\ \\ ");
-    setInputMask(QStringLiteral("99\\") + m_separator + QStringLiteral("99\\ ") + designatorPlaces
+    const QString designatorPlaces = m_layout.twelveHour ? QStringLiteral("xx") : QStringLiteral("\\ \\ ");
+    setInputMask(QStringLiteral("99\\") + m_layout.separator + QStringLiteral("99\\ ") + designatorPlaces
                  + QStringLiteral("; "));
 
     connect(this, &QLineEdit::textEdited, this, &TimeField::takeUserEdit);
@@ -76,7 +97,7 @@ TDateTime TimeField::asDateTime() const
 void TimeField::setAsDateTime(TDateTime value)
 {
     m_seconds = secondsOfDay(value);
-    setText(textOf(*m_seconds));
+    setText(m_layout.textOf(*m_seconds));
 }
 
 QString TimeField::asString() const
@@ -95,7 +116,7 @@ void TimeField::setAsString(const QString &text)
             m_seconds = secondsOfDay(*listed);
     }
     if (m_seconds)
-        setText(textOf(*m_seconds));
+        setText(m_layout.textOf(*m_seconds));
     else
         clear();
 }
@@ -145,19 +166,19 @@ void TimeField::keyPressEvent(QKeyEvent *event)
     }
     // Digits typed over a selection that takes in the designator retype the time and leave AM or PM
     // as it was, so that "0930" over the selected text is a time, as a user expects.
-    if (m_twelveHour && hasSelectedText() && place < 6 && selectionEnd() > 6)
+    if (m_layout.twelveHour && hasSelectedText() && place < 6 && selectionEnd() > 6)
         setSelection(from, 6 - from);
     QLineEdit::keyPressEvent(event);
 }
 
 bool TimeField::isLiteralPlace(int place) const
 {
-    return place == 2 || place == 5 || (!m_twelveHour && place > 5);
+    return place == 2 || place == 5 || (!m_layout.twelveHour && place > 5);
 }
 
 std::optional<int> TimeField::secondsOf(const QString &text) const
 {
-    if (text.length() != maskLength || text.at(2) != m_separator || text.at(5) != QLatin1Char(' '))
+    if (text.length() != maskLength || text.at(2) != m_layout.separator || text.at(5) != QLatin1Char(' '))
         return std::nullopt;
     const int digits[] = {digitAt(text, 0), digitAt(text, 1), digitAt(text, 3), digitAt(text, 4)};
     for (int digit : digits) {
@@ -170,7 +191,7 @@ std::optional<int> TimeField::secondsOf(const QString &text) const
         return std::nullopt;
 
     const QString designator = text.mid(6, 2);
-    if (m_twelveHour) {
+    if (m_layout.twelveHour) {
         const std::optional<bool> pm = isPm(designator);
         if (hour < 1 || hour > 12 || !pm)
             return std::nullopt;
@@ -181,30 +202,18 @@ std::optional<int> TimeField::secondsOf(const QString &text) const
     return (hour * 60 + minute) * 60;
 }
 
-QString TimeField::textOf(int seconds) const
-{
-    const int hour = seconds / 3600 % 24;
-    const int minute = seconds / 60 % 60;
-    const int shownHour = m_twelveHour ? (hour + 11) % 12 + 1 : hour;
-    return QStringLiteral("%1%2%3 %4")
-        .arg(shownHour, 2, 10, QLatin1Char('0'))
-        .arg(m_separator)
-        .arg(minute, 2, 10, QLatin1Char('0'))
-        .arg(hour < 12 ? m_am : m_pm);
-}
-
 std::optional<bool> TimeField::isPm(const QString &places) const
 {
     // The locale's designator in any case, or typed as far as it tells the two apart ("p").
-    if (places.compare(m_am, Qt::CaseInsensitive) == 0)
+    if (places.compare(m_layout.am, Qt::CaseInsensitive) == 0)
         return false;
-    if (places.compare(m_pm, Qt::CaseInsensitive) == 0)
+    if (places.compare(m_layout.pm, Qt::CaseInsensitive) == 0)
         return true;
     const QString typed = places.trimmed();
     if (typed.isEmpty())
         return std::nullopt;
-    const bool am = m_am.startsWith(typed, Qt::CaseInsensitive);
-    const bool pm = m_pm.startsWith(typed, Qt::CaseInsensitive);
+    const bool am = m_layout.am.startsWith(typed, Qt::CaseInsensitive);
+    const bool pm = m_layout.pm.startsWith(typed, Qt::CaseInsensitive);
     if (am == pm)
         return std::nullopt;
     return pm;
@@ -214,9 +223,9 @@ void TimeField::takeUserEdit()
 {
     m_seconds = secondsOf(displayText());
     // A designator typed in another case, or only begun, is written as the locale writes it.
-    if (m_seconds && textOf(*m_seconds) != displayText()) {
+    if (m_seconds && m_layout.textOf(*m_seconds) != displayText()) {
         const int cursor = cursorPosition();
-        setText(textOf(*m_seconds));
+        setText(m_layout.textOf(*m_seconds));
         setCursorPosition(cursor);
     }
     Q_EMIT userChanged();

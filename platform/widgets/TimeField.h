@@ -30,6 +30,9 @@ public:
 
     bool hasValidTime() const;
 
+    // The text a field shows for this time of day under the current regional settings.
+    static QString textFor(TDateTime value);
+
 Q_SIGNALS:
     // The user changed the text (typing, deleting, pasting); never for changes made by code.
     void userChanged();
@@ -39,15 +42,22 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // How the regional settings shape the text: the clock, the separator and the designators.
+    struct Layout {
+        bool twelveHour;
+        QChar separator;
+        QString am; // the designators cut or padded to the mask's two places
+        QString pm;
+
+        static Layout ofCurrentLocale();
+        QString textOf(int seconds) const;
+    };
+
     std::optional<int> secondsOf(const QString &text) const;
     std::optional<bool> isPm(const QString &places) const;
     bool isLiteralPlace(int place) const;
-    QString textOf(int seconds) const;
     void takeUserEdit();
 
-    bool m_twelveHour;
-    QChar m_separator;
-    QString m_am; // the designators cut or padded to the mask's two places
-    QString m_pm;
+    const Layout m_layout;
     std::optional<int> m_seconds;
 };
